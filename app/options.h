@@ -1,0 +1,20 @@
+#pragma once
+// The desktop executable's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+  bool headless = false;
+  std::string dataDir;       // empty: the user's data folder
+  double runFor = 0;         // seconds of game time; 0 runs until closed
+  bool testMode = false;
+  std::string region;        // empty: from the system locale
+  std::optional<std::uint64_t> seed;
+  std::string contentDir;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+};
+
+// Parses the command line. Returns an exit code when the program should stop (help, bad options).
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out);

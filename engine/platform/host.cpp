@@ -1,0 +1,125 @@
+#include "engine/platform/host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+
+namespace eng {
+
+namespace {
+constexpr double kFixedStep = 1.0 / 60.0;
+}
+
+Host::Host(HostOptions options) : options_(std::move(options)) {}
+
+Host::~Host() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool Host::Open() {
+  if (options_.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
+    log::Error("SDL could not start: {}", SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  if (options_.audio) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audioOpen_ = true;
+    else log::Error("Audio could not start: {}", SDL_GetError());
+  }
+
+  int w = options_.headless ? options_.screenWidth : options_.windowWidth;
+  int h = options_.headless ? options_.screenHeight : options_.windowHeight;
+  Uint32 flags = SDL_WINDOW_OPENGL | (options_.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) {
+    log::Error("Window could not open: {}", SDL_GetError());
+    return false;
+  }
+  Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  if (!options_.headless) rflags |= SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+  if (!renderer_) {
+    log::Error("Renderer could not start: {}", SDL_GetError());
+    return false;
+  }
+  // The game draws at its own screen size; SDL scales it into the window with bars and maps
+  // pointer positions back into it.
+  SDL_RenderSetLogicalSize(renderer_, options_.screenWidth, options_.screenHeight);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+void Host::ToggleFullscreen() {
+  if (!window_ || options_.headless) return;
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+int Host::Run(Engine& engine, const std::function<void(Engine&)>& beforeFrame) {
+  engine.SetScreenSize({static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)});
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  bool running = true;
+  while (running && !engine.QuitRequested()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          running = false;
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+          engine.GetInput().HandleEvent(e);
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+              (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+            ToggleFullscreen();
+            break;
+          }
+          engine.GetInput().HandleEvent(e);
+          break;
+        default:
+          engine.GetInput().HandleEvent(e);
+      }
+    }
+    if (!running) break;
+
+    auto now = Clock::now();
+    double elapsed = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (!options_.headless && !focused_) {
+      // The game pauses while the window is in the background.
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      continue;
+    }
+    if (beforeFrame) beforeFrame(engine);
+    engine.Frame(options_.headless ? kFixedStep : elapsed);
+    engine.Render();
+    SDL_RenderPresent(renderer_);
+    if (options_.runForSeconds > 0 && engine.GetTime().unscaledTime >= options_.runForSeconds) break;
+    if (!options_.headless) {
+      // Vsync usually paces us; this keeps the loop near 60 fps where it does not.
+      double frame = std::chrono::duration<double>(Clock::now() - now).count();
+      if (frame < kFixedStep) std::this_thread::sleep_for(std::chrono::duration<double>(kFixedStep - frame));
+    }
+  }
+  return 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,21 @@
+#pragma once
+// Starts the game in an engine: the preference store, the platform services, the first scene.
+#include <filesystem>
+#include <string>
+
+namespace eng {
+class Engine;
+class Host;
+}
+
+namespace game {
+
+struct BootOptions {
+  std::filesystem::path dataDir;
+  bool testMode = false;
+  std::string region;  // empty: from the system locale
+};
+
+void Boot(eng::Engine& engine, eng::Host& host, const BootOptions& options);
+
+}  // namespace game

@@ -1,0 +1,176 @@
+// Object and component lifecycle: hook order, deferred destruction, activation, and changes to
+// the world made from inside a frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "tests/support/test_engine.h"
+
+namespace {
+
+using testing_support::TestEngine;
+
+// Records every hook it sees into a shared journal.
+class Recorder : public eng::Component {
+  ENG_COMPONENT(Recorder)
+ public:
+  explicit Recorder(std::vector<std::string>* journal, std::string label = "r")
+      : journal_(journal), label_(std::move(label)) {}
+  std::function<void(Recorder&)> onUpdate;
+
+  void Awake() override { Log("Awake"); }
+  void OnEnable() override { Log("OnEnable"); }
+  void Start() override { Log("Start"); }
+  void Update() override {
+    Log("Update");
+    if (onUpdate) onUpdate(*this);
+  }
+  void OnDisable() override { Log("OnDisable"); }
+  void OnDestroy() override { Log("OnDestroy"); }
+
+ private:
+  void Log(const char* hook) { journal_->push_back(label_ + "." + hook); }
+  std::vector<std::string>* journal_;
+  std::string label_;
+};
+
+TEST(Lifecycle, HooksRunInOrderAcrossFrames) {
+  TestEngine engine;
+  std::vector<std::string> j;
+  eng::GameObject* o = engine->CreateObject("o");
+  o->AddComponent<Recorder>(&j);
+  EXPECT_EQ(j, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  engine.Step(2);
+  EXPECT_EQ(j, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.Update"}));
+  j.clear();
+  engine->Destroy(o);
+  EXPECT_EQ(j, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST(Lifecycle, InactiveObjectWakesOnlyWhenActivated) {
+  TestEngine engine;
+  std::vector<std::string> j;
+  eng::GameObject* parent = engine->CreateObject("parent");
+  parent->SetActive(false);
+  eng::GameObject* child = engine->CreateObject("child", parent);
+  child->AddComponent<Recorder>(&j);
+  engine.Step();
+  EXPECT_TRUE(j.empty());
+  parent->SetActive(true);
+  engine.Step();
+  EXPECT_EQ(j, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST(Lifecycle, DisabledComponentNeitherStartsNorTicks) {
+  TestEngine engine;
+  std::vector<std::string> j;
+  auto* r = engine->CreateObject("o")->AddComponent<Recorder>(&j);
+  r->SetEnabled(false);
+  engine.Step(3);
+  EXPECT_EQ(j, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable"}));
+  r->SetEnabled(true);
+  engine.Step();
+  EXPECT_EQ(j.back(), "r.Update");
+  EXPECT_NE(std::find(j.begin(), j.end(), "r.Start"), j.end());
+}
+
+TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+  TestEngine engine;
+  std::vector<std::string> j;
+  auto* r = engine->CreateObject("o")->AddComponent<Recorder>(&j, "a");
+  engine.Step();
+  r->onUpdate = [&](Recorder& self) {
+    self.onUpdate = nullptr;
+    self.Object().AddComponent<Recorder>(&j, "b");
+  };
+  j.clear();
+  engine.Step();
+  EXPECT_EQ(j, (std::vector<std::string>{"a.Update", "b.Awake", "b.OnEnable"}));
+  j.clear();
+  engine.Step();
+  EXPECT_EQ(j, (std::vector<std::string>{"b.Start", "a.Update", "b.Update"}));
+}
+
+TEST(Lifecycle, DestroyDuringUpdateIsDeferredToFrameEnd) {
+  TestEngine engine;
+  std::vector<std::string> j;
+  eng::GameObject* victim = engine->CreateObject("victim");
+  victim->AddComponent<Recorder>(&j, "v");
+  auto* killer = engine->CreateObject("killer")->AddComponent<Recorder>(&j, "k");
+  engine.Step();
+  eng::Ref<eng::GameObject> ref(victim);
+  killer->onUpdate = [&](Recorder& self) {
+    self.onUpdate = nullptr;
+    self.GetEngine().Destroy(victim);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+  };
+  // The killer ticks after the victim this frame; the victim is torn down at frame end.
+  j.clear();
+  engine.Step();
+  EXPECT_EQ(j, (std::vector<std::string>{"v.Update", "k.Update", "v.OnDisable", "v.OnDestroy"}));
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(engine->ActiveScene().Find("victim"), nullptr);
+}
+
+TEST(Lifecycle, DestroyingParentTearsDownChildrenAndClearsRefs) {
+  TestEngine engine;
+  std::vector<std::string> j;
+  eng::GameObject* parent = engine->CreateObject("p");
+  eng::GameObject* child = engine->CreateObject("c", parent);
+  auto* rc = child->AddComponent<Recorder>(&j, "c");
+  eng::Ref<Recorder> compRef(rc);
+  eng::Ref<eng::GameObject> childRef(child);
+  engine->Destroy(parent);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(compRef);
+  EXPECT_EQ(j.back(), "c.OnDestroy");
+}
+
+TEST(Lifecycle, DelayedDestroyWaitsForGameTime) {
+  TestEngine engine;
+  eng::Ref<eng::GameObject> o(engine->CreateObject("o"));
+  engine->Destroy(o.Get(), 0.5f);
+  engine.RunFor(0.45);
+  EXPECT_TRUE(o);
+  engine.RunFor(0.1);
+  EXPECT_FALSE(o);
+}
+
+TEST(Transform, WorldPositionFollowsParentsAndSurvivesReparenting) {
+  TestEngine engine;
+  eng::GameObject* parent = engine->CreateObject("p");
+  parent->GetTransform().SetLocalPosition({2, 1, 0});
+  parent->GetTransform().SetLocalRotation(90);
+  parent->GetTransform().SetLocalScale({2, 2, 1});
+  eng::GameObject* child = engine->CreateObject("c", parent);
+  child->GetTransform().SetLocalPosition({1, 0, -1});
+  eng::Vec3 world = child->GetTransform().Position();
+  EXPECT_NEAR(world.x, 2, 1e-5);
+  EXPECT_NEAR(world.y, 3, 1e-5);
+  EXPECT_NEAR(world.z, -1, 1e-5);
+
+  parent->GetTransform().SetLocalPosition({0, 0, 0});
+  EXPECT_NEAR(child->GetTransform().Position().y, 2, 1e-5);
+
+  child->SetParent(nullptr);
+  EXPECT_NEAR(child->GetTransform().Position().y, 2, 1e-5);
+  EXPECT_NEAR(child->GetTransform().Rotation(), 90, 1e-4);
+  EXPECT_EQ(child->Parent(), nullptr);
+  EXPECT_EQ(engine->ActiveScene().Find("c"), child);
+}
+
+TEST(Scene, PersistentObjectsSurviveASceneLoad) {
+  TestEngine engine;
+  eng::Ref<eng::GameObject> keep(engine->CreateObject("keep"));
+  eng::Ref<eng::GameObject> lose(engine->CreateObject("lose"));
+  engine->DontDestroyOnLoad(keep.Get());
+  engine->LoadScene("Empty");
+  engine.Step();
+  EXPECT_TRUE(keep);
+  EXPECT_TRUE(keep->ActiveInHierarchy());
+  EXPECT_FALSE(lose);
+}
+
+}  // namespace

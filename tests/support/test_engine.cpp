@@ -1,0 +1,21 @@
+#include "tests/support/test_engine.h"
+
+namespace testing_support {
+
+TestEngine::TestEngine(const char* contentDir) {
+  eng::EngineConfig config;
+  config.contentDir = contentDir;
+  config.seed = 1234;
+  engine_ = std::make_unique<eng::Engine>(config);
+}
+
+void TestEngine::Step(int frames, double dt) {
+  for (int i = 0; i < frames; ++i) engine_->Frame(dt);
+}
+
+void TestEngine::RunFor(double seconds, double dt) {
+  double end = engine_->GetTime().unscaledTime + seconds - 1e-9;
+  while (engine_->GetTime().unscaledTime < end) engine_->Frame(dt);
+}
+
+}  // namespace testing_support
