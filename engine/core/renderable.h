@@ -11,6 +11,7 @@ class Renderable : public Component {
  public:
   int sortingLayer = 0;
   int sortingOrder = 0;
+  Color color{1, 1, 1, 1};  // tint and alpha of everything it draws
 
   // Draws in world space (for scene renderables) or in canvas space (for interface elements).
   virtual void Draw(RenderContext& ctx) = 0;
