@@ -9,6 +9,7 @@
 // wrong type and unresolved references are load errors naming the file and the object path.
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,6 +44,8 @@ class BindContext {
   virtual void DeferReference(std::string path, std::function<bool(GameObject*)> assign,
                               std::string_view expected) = 0;
   virtual bool TemplateExists(const std::string& path) = 0;
+  // Called before each field present in the JSON is read, so deferred references can name it.
+  virtual void BeginField(std::string_view /*name*/) {}
 };
 
 // Thrown by codecs for a value they cannot read; the binder adds file, object and field.
@@ -68,6 +71,7 @@ class Fields {
     declared_.emplace(name);
     auto it = object_.find(std::string(name));
     if (it == object_.end()) return *this;
+    context_.BeginField(name);
     try {
       FieldCodec<T>::Read(*it, value, context_);
     } catch (const FieldError& e) {

@@ -1,26 +1,64 @@
 #include "engine/scene/templates.h"
 
 #include "engine/core/engine.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/background_scene_load.h"
+#include "engine/scene/content_files.h"
+#include "engine/scene/object_lookup.h"
+#include "engine/scene/template_builder.h"
 
 namespace eng {
-// Placeholder until the template loader lands.
-Templates::Templates(Engine& engine, std::filesystem::path contentDir)
-    : engine_(engine), contentDir_(std::move(contentDir)) {}
-Templates::~Templates() = default;
-bool Templates::Exists(const std::string&) const { return false; }
-GameObject* Templates::Instantiate(const std::string& path, GameObject*) {
-  throw TemplateError(path + ": templates are not loadable yet");
-}
-std::unique_ptr<Scene> Templates::BuildScene(const std::string& name) {
-  return std::make_unique<Scene>(engine_, name);
-}
-std::shared_ptr<AsyncSceneLoad> Templates::StartSceneLoad(const std::string&) { return nullptr; }
-std::unique_ptr<Scene> Templates::FinishSceneLoad(AsyncSceneLoad&) { return nullptr; }
 
-void FieldCodec<Color>::Read(const Json& j, Color& c, BindContext&) {
-  Vec3 v = detail::Vector(j, 3, 3);
-  c = {v.x, v.y, v.z, 1};
+Templates::Templates(Engine& engine, std::filesystem::path contentDir)
+    : engine_(engine), files_(std::make_shared<ContentFiles>(std::move(contentDir))) {}
+
+Templates::~Templates() = default;
+
+bool Templates::Exists(const std::string& path) const { return files_->TemplateExists(path); }
+
+std::vector<std::string> Templates::TemplatePaths(std::string_view under) const {
+  return files_->TemplatePaths(under);
 }
-void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& t, BindContext&) { t.path = j.get<std::string>(); }
+
+GameObject* Templates::Instantiate(const std::string& path, GameObject* parent) {
+  // The tree is built under a detached holder, which nothing sees and nothing wakes; moving it
+  // to its parent then attaches and wakes it in one step. On failure the holder takes it along.
+  auto holder = std::make_unique<GameObject>(engine_, "");
+  GameObject* root = holder->CreateChild("");
+  TemplateBuilder builder(engine_, *files_);
+  builder.BuildTemplate(path, *root);
+
+  Scene* target = parent ? parent->GetScene() : &engine_.ActiveScene();
+  builder.Finish(ObjectLookup({&engine_.ActiveScene(), &engine_.PersistentScene()}, {target, parent, {root}}));
+  root->SetParent(parent, /*keepWorldPosition=*/false);
+  return root;
+}
+
+std::unique_ptr<Scene> Templates::BuildScene(const std::string& name) {
+  return AssembleScene(name, files_->LoadScene(name));
+}
+
+std::shared_ptr<AsyncSceneLoad> Templates::StartSceneLoad(const std::string& name) {
+  return std::make_shared<BackgroundSceneLoad>(files_, name);
+}
+
+std::unique_ptr<Scene> Templates::FinishSceneLoad(AsyncSceneLoad& load) {
+  auto* background = dynamic_cast<BackgroundSceneLoad*>(&load);
+  if (!background) throw TemplateError("a scene load that StartSceneLoad did not start");
+  // Waits for the worker if needed, and throws what it met.
+  return AssembleScene(background->SceneName(), background->TakeScene());
+}
+
+std::unique_ptr<Scene> Templates::AssembleScene(const std::string& name, std::shared_ptr<const Json> document) {
+  auto scene = std::make_unique<Scene>(engine_, name);
+  TemplateBuilder builder(engine_, *files_);
+  std::vector<std::unique_ptr<GameObject>> roots = builder.BuildScene(ContentFiles::SceneFile(name), std::move(document));
+
+  // While it is built, the new scene stands in for the active one that it is about to replace.
+  PendingPlacement placement{scene.get(), nullptr, {}};
+  for (auto& root : roots) placement.roots.push_back(root.get());
+  builder.Finish(ObjectLookup({scene.get(), &engine_.PersistentScene()}, std::move(placement)));
+  for (auto& root : roots) scene->AddRoot(std::move(root));
+  return scene;
+}
+
 }  // namespace eng

@@ -1,17 +1,27 @@
 #pragma once
-// Templates and scenes as JSON under content/. (Placeholder interface: the full loader replaces
-// this file.)
+// Templates and scenes as JSON under content/ (the format is in docs/content-format.md). A
+// template is content/<path>.json, named by its path without the extension ("StageLevel/Level_1");
+// a scene is content/scenes/<Name>.json. Instantiating parses the file (once, cached), builds the
+// detached tree, binds the component fields, resolves the references and only then attaches the
+// tree, which wakes it; a failure at any step leaves nothing behind.
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
+class ContentFiles;
 class Engine;
 class GameObject;
 class Scene;
 
-// A template or scene that cannot be built; the message names the file and the object path.
+// A template or scene that cannot be built; the message names the file (its path under
+// content/) and the object path, e.g.
+//   StageLevel/Level_1.json: Level_1/Star: component "Tap": field "maxTim" is unknown
 class TemplateError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -31,15 +41,30 @@ class Templates {
  public:
   Templates(Engine& engine, std::filesystem::path contentDir);
   ~Templates();
+  Templates(const Templates&) = delete;
+  Templates& operator=(const Templates&) = delete;
+
+  // Whether PATH names a template file (a valid path inside content/, outside assets/ and scenes/).
   bool Exists(const std::string& path) const;
+  // Every template under content/UNDER (empty: all), sorted, for checks that load them all.
+  std::vector<std::string> TemplatePaths(std::string_view under = {}) const;
+
   // Builds the template and attaches it under PARENT, or as a root of the active scene.
   GameObject* Instantiate(const std::string& path, GameObject* parent);
+
+  // Builds content/scenes/NAME.json as a new scene; its objects wake as they are added to it.
   std::unique_ptr<Scene> BuildScene(const std::string& name);
+  // Starts reading and parsing the scene (and the templates it names) on a worker thread. Errors
+  // wait in the load and surface from FinishSceneLoad.
   std::shared_ptr<AsyncSceneLoad> StartSceneLoad(const std::string& name);
+  // Builds the scene of a load from StartSceneLoad, waiting for the worker if needed.
   std::unique_ptr<Scene> FinishSceneLoad(AsyncSceneLoad& load);
 
  private:
+  std::unique_ptr<Scene> AssembleScene(const std::string& name, std::shared_ptr<const nlohmann::json> document);
+
   Engine& engine_;
-  std::filesystem::path contentDir_;
+  // Shared with background loads, which may outlive this object.
+  std::shared_ptr<ContentFiles> files_;
 };
 }  // namespace eng

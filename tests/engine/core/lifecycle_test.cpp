@@ -162,7 +162,7 @@ TEST(Transform, WorldPositionFollowsParentsAndSurvivesReparenting) {
 }
 
 TEST(Scene, PersistentObjectsSurviveASceneLoad) {
-  TestEngine engine;
+  TestEngine engine(TRICKSTER_TEST_DATA_DIR);
   eng::Ref<eng::GameObject> keep(engine->CreateObject("keep"));
   eng::Ref<eng::GameObject> lose(engine->CreateObject("lose"));
   engine->DontDestroyOnLoad(keep.Get());
