@@ -1,0 +1,203 @@
+// Opening a preference store that is damaged or cannot be written: the game always gets a
+// working store, a damaged file is kept aside for inspection, and each problem says so in the log.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/storage/prefs.h"
+#include "tests/engine/storage/sqlite_file.h"
+#include "tests/engine/storage/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::PrefStore;
+using storage_test::ExecSql;
+using storage_test::QuerySql;
+using storage_test::TempDir;
+
+void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Files in DIR whose names start with PREFIX.
+std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+  return found;
+}
+
+std::vector<std::string> ErrorLinesMentioning(const eng::log::Capture& log, const std::string& fragment) {
+  std::vector<std::string> lines;
+  for (const std::string& line : log.Lines())
+    if (line.find(fragment) != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
+// A valid store with many rows over several pages, then one page in the middle overwritten.
+void WriteStoreWithDamagedPage(const fs::path& file) {
+  {
+    auto store = PrefStore::Open(file.parent_path());
+    for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
+  }
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(4096 * 3);
+  const std::string junk(600, '\xA5');
+  f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const fs::path& file)> make;
+};
+
+class DamagedStore : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedStore, IsMovedAsideWithOneLogLineAndAnEmptyStoreStarts) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  GetParam().make(file);
+  const std::string damagedBytes = ReadBytes(file);
+
+  eng::log::Capture log;
+  {
+    auto store = PrefStore::Open(dir.Path());
+    EXPECT_FALSE(store->IsInMemory());
+    EXPECT_FALSE(store->HasKey("level"));
+    EXPECT_FALSE(store->HasKey("key1"));
+    store->SetInt("level", 3);
+  }
+
+  const std::vector<fs::path> moved = FilesStartingWith(dir.Path(), "prefs.sqlite.damaged-");
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_TRUE(std::regex_match(moved[0].filename().string(), std::regex(R"(prefs\.sqlite\.damaged-\d{8}T\d{6}Z)")))
+      << moved[0];
+  EXPECT_EQ(ReadBytes(moved[0]), damagedBytes);
+
+  const std::vector<std::string> lines = ErrorLinesMentioning(log, file.string());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(moved[0].string()), std::string::npos) << lines[0];
+
+  // The fresh store works and opens cleanly from now on.
+  eng::log::Capture reopenLog;
+  auto store = PrefStore::Open(dir.Path());
+  EXPECT_EQ(store->GetInt("level"), 3);
+  EXPECT_TRUE(reopenLog.Lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, DamagedStore,
+    ::testing::Values(
+        DamageCase{"GarbageBytes", [](const fs::path& f) { WriteBytes(f, "this is not a database\x01\x02\x03" + std::string(5000, '\x7f')); }},
+        DamageCase{"AnotherSchema",
+                   [](const fs::path& f) { ExecSql(f, "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)"); }},
+        DamageCase{"PrefsTableWithOtherColumns",
+                   [](const fs::path& f) { ExecSql(f, "CREATE TABLE prefs (id INTEGER PRIMARY KEY, data BLOB)"); }},
+        // A text column would turn stored integers into text.
+        DamageCase{"PrefsValueColumnWithTextType",
+                   [](const fs::path& f) { ExecSql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT)"); }},
+        DamageCase{"DamagedPage", WriteStoreWithDamagedPage}),
+    [](const ::testing::TestParamInfo<DamageCase>& param) { return param.param.name; });
+
+TEST(DamagedStoreFiles, WalAndShmAreMovedWithTheStore) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  WriteBytes(file, std::string(4096, '\x13'));
+  WriteBytes(dir / "prefs.sqlite-wal", "old log");
+  WriteBytes(dir / "prefs.sqlite-shm", "old index");
+  eng::log::Capture log;
+  PrefStore::Open(dir.Path());
+
+  const std::vector<fs::path> moved = FilesStartingWith(dir.Path(), "prefs.sqlite.damaged-");
+  ASSERT_EQ(moved.size(), 3u);
+  fs::path main;
+  for (const fs::path& p : moved)
+    if (!p.string().ends_with("-wal") && !p.string().ends_with("-shm")) main = p;
+  ASSERT_FALSE(main.empty());
+  EXPECT_EQ(ReadBytes(main.string() + "-wal"), "old log");
+  EXPECT_EQ(ReadBytes(main.string() + "-shm"), "old index");
+}
+
+TEST(DamagedStoreFiles, ASecondDamageInTheSameSecondKeepsBothCopies) {
+  TempDir dir;
+  eng::log::Capture log;
+  for (const char* junk : {"first junk", "second junk"}) {
+    WriteBytes(dir / "prefs.sqlite", std::string(junk) + std::string(4096, '!'));
+    PrefStore::Open(dir.Path());
+  }
+  EXPECT_EQ(FilesStartingWith(dir.Path(), "prefs.sqlite.damaged-").size(), 2u);
+}
+
+TEST(HealthyStoreFiles, AreKeptAsTheyAre) {
+  struct Case { const char* name; std::function<void(const fs::path&)> make; };
+  const std::vector<Case> cases{
+      // A crash right after the file was created leaves it empty: that is a new database.
+      {"empty file", [](const fs::path& f) { WriteBytes(f, ""); }},
+      {"other tables beside ours", [](const fs::path& f) {
+         ExecSql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); CREATE TABLE extra (x); "
+                    "INSERT INTO prefs VALUES ('level', 5)");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    c.make(dir / "prefs.sqlite");
+    eng::log::Capture log;
+    auto store = PrefStore::Open(dir.Path());
+    EXPECT_FALSE(store->IsInMemory());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(FilesStartingWith(dir.Path(), "prefs.sqlite.damaged-").empty());
+    store->SetInt("saved", 1);
+    EXPECT_TRUE(store->Save());
+  }
+}
+
+TEST(HealthyStoreFiles, RowsOfTypesTheStoreDoesNotWriteAreIgnoredAndDeletable) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  ExecSql(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); "
+                "INSERT INTO prefs VALUES ('real', 1.5), ('blob', x'00ff'), ('null', NULL), ('huge', 9000000000), ('ok', 7)");
+  {
+    auto store = PrefStore::Open(dir.Path());
+    EXPECT_EQ(store->GetInt("ok"), 7);
+    for (const char* key : {"real", "blob", "null", "huge"}) {
+      EXPECT_FALSE(store->HasKey(key)) << key;
+      EXPECT_EQ(store->GetInt(key, -1), -1) << key;
+      EXPECT_EQ(store->GetString(key, "d"), "d") << key;
+    }
+    store->DeleteKey("real");
+  }
+  EXPECT_EQ(QuerySql(file, "SELECT count(*) FROM prefs WHERE key = 'real'"), "0");
+  EXPECT_EQ(QuerySql(file, "SELECT count(*) FROM prefs"), "4");
+}
+
+TEST(UnwritableFolder, FallsBackToAMemoryStoreWithALogLine) {
+  TempDir dir;
+  WriteBytes(dir / "a-file", "x");
+  struct Case { const char* name; fs::path folder; };
+  std::vector<Case> cases{{"folder under a regular file", dir / "a-file" / "data"}};
+  // Even root cannot create files in /proc, so this case holds whoever runs the tests.
+  if (fs::is_directory("/proc")) cases.push_back({"existing folder that takes no files", "/proc"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::log::Capture log;
+    auto store = PrefStore::Open(c.folder);
+    EXPECT_TRUE(store->IsInMemory());
+    EXPECT_EQ(ErrorLinesMentioning(log, c.folder.string()).size(), 1u);
+    store->SetInt("level", 2);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->GetInt("level"), 2);
+  }
+}
+
+}  // namespace
