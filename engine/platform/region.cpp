@@ -31,7 +31,7 @@ std::string RegionFromLocaleName(std::string_view name) {
   size_t i = 1;
   while (i < subtags.size() && i <= 3 && subtags[i].size() == 3 && IsAsciiAlpha(subtags[i])) ++i;
   if (i < subtags.size() && subtags[i].size() == 4 && IsAsciiAlpha(subtags[i])) ++i;
-  if (subtags.empty() || !IsAsciiAlpha(subtags[0]) || i >= subtags.size()) return "";
+  if (subtags.empty() || subtags[0].empty() || !IsAsciiAlpha(subtags[0]) || i >= subtags.size()) return "";
   const std::string_view region = subtags[i];
   if (region.size() != 2 || !IsAsciiAlpha(region)) return "";
   return {Upper(region[0]), Upper(region[1])};

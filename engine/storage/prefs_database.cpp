@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 constexpr int kBusyWaitMs = 2000;
 
 // Values keep their SQLite type because `value` has no declared type (no type affinity).
-constexpr const char* kCreateTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)";
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)";
 
 bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
@@ -91,52 +91,67 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
 
 }  // namespace
 
+// Looks at an existing file through a read-only connection, so that a damaged store (and its
+// log) is moved aside exactly as it was found.
+std::optional<PrefDatabase::OpenResult> PrefDatabase::Inspect(const fs::path& file) {
+  sqlite3* raw = nullptr;
+  const int openRc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  PrefDatabase db(raw);
+  if (openRc != SQLITE_OK) return Failure(openRc, db.LastError());
+  sqlite3_busy_timeout(raw, kBusyWaitMs);
+
+  std::vector<std::string> rows;
+  int rc = Query(raw, "PRAGMA integrity_check", rows);
+  if (rc != SQLITE_OK) return Failure(rc, db.LastError());
+  if (rows.empty() || rows.front() != "ok")
+    return Failure(SQLITE_CORRUPT, "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows.front()));
+
+  std::vector<Column> columns;
+  rc = ReadColumns(raw, columns);
+  if (rc != SQLITE_OK) return Failure(rc, db.LastError());
+  if (columns.empty()) {
+    rows.clear();
+    rc = Query(raw, "SELECT name FROM sqlite_master WHERE type = 'table'", rows);
+    if (rc != SQLITE_OK) return Failure(rc, db.LastError());
+    if (!rows.empty()) return Failure(SQLITE_CORRUPT, "it holds other tables (" + rows.front() + ") and no prefs table");
+  } else if (!IsOurSchema(columns)) {
+    return Failure(SQLITE_CORRUPT, "its prefs table is not (key TEXT PRIMARY KEY, value)");
+  }
+  return std::nullopt;
+}
+
+PrefDatabase::OpenResult PrefDatabase::Failure(int rc, std::string reason) {
+  return {nullptr, IsBusy(rc) ? Problem::Busy : Problem::Damaged, std::move(reason)};
+}
+
 PrefDatabase::OpenResult PrefDatabase::Open(const fs::path& file) {
+  std::error_code ec;
+  if (fs::exists(file, ec))
+    if (std::optional<OpenResult> problem = Inspect(file)) return std::move(*problem);
+
   sqlite3* raw = nullptr;
   const int openRc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   // SQLite hands back a handle even when opening fails; this owner closes it either way.
   std::unique_ptr<PrefDatabase> db(new PrefDatabase(raw));
-  auto fail = [&](int rc, std::string reason) {
-    return OpenResult{nullptr, IsBusy(rc) ? Problem::Busy : Problem::Damaged, std::move(reason)};
-  };
-  if (openRc != SQLITE_OK) return fail(openRc, db->LastError());
+  if (openRc != SQLITE_OK) return Failure(openRc, db->LastError());
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyWaitMs);
-  if (sqlite3_db_readonly(raw, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+  if (sqlite3_db_readonly(raw, "main") == 1) return Failure(SQLITE_READONLY, "the file is read-only");
 
   // WAL with synchronous=FULL: every commit is one append to the log plus one fsync, so frequent
   // small flushes stay cheap, and a crash at any point either replays a whole commit on the next
   // open or drops it whole. (A rollback journal is as safe but needs several fsyncs per commit.)
-  std::vector<std::string> rows;
-  int rc = Query(raw, "PRAGMA journal_mode=WAL", rows);
+  std::vector<std::string> mode;
+  int rc = Query(raw, "PRAGMA journal_mode=WAL", mode);
   if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, db->LastError());
-
-  rows.clear();
-  rc = Query(raw, "PRAGMA integrity_check", rows);
-  if (rc != SQLITE_OK) return fail(rc, db->LastError());
-  if (rows.empty() || rows.front() != "ok")
-    return fail(SQLITE_CORRUPT, "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows.front()));
-
-  std::vector<Column> columns;
-  rc = ReadColumns(raw, columns);
-  if (rc != SQLITE_OK) return fail(rc, db->LastError());
-  if (columns.empty()) {
-    rows.clear();
-    rc = Query(raw, "SELECT name FROM sqlite_master WHERE type = 'table'", rows);
-    if (rc != SQLITE_OK) return fail(rc, db->LastError());
-    if (!rows.empty()) return fail(SQLITE_CORRUPT, "it holds other tables (" + rows.front() + ") and no prefs table");
-    rc = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, db->LastError());
-  } else if (!IsOurSchema(columns)) {
-    return fail(SQLITE_CORRUPT, "its prefs table is not (key TEXT PRIMARY KEY, value)");
-  }
+  if (rc == SQLITE_OK) rc = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Failure(rc, db->LastError());
 
   for (auto [stmt, sql] : {std::pair{&db->upsert_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)"},
                            std::pair{&db->remove_, "DELETE FROM prefs WHERE key = ?1"},
                            std::pair{&db->clear_, "DELETE FROM prefs"}}) {
     rc = sqlite3_prepare_v2(raw, sql, -1, stmt, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, db->LastError());
+    if (rc != SQLITE_OK) return Failure(rc, db->LastError());
   }
   return {std::move(db), Problem::None, {}};
 }

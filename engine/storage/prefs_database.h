@@ -51,6 +51,9 @@ class PrefDatabase {
 
  private:
   explicit PrefDatabase(sqlite3* db) : db_(db) {}
+  // The problem with an existing FILE, if it has one (checked without writing to it).
+  static std::optional<OpenResult> Inspect(const std::filesystem::path& file);
+  static OpenResult Failure(int sqliteCode, std::string reason);
   std::string LastError() const;
 
   sqlite3* db_;

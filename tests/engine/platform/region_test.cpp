@@ -71,6 +71,9 @@ class LocaleEnvironment : public ::testing::Test {
 TEST_F(LocaleEnvironment, DeviceRegionReadsTheSystemLocale) {
   setenv("LANG", "pt_BR.UTF-8", 1);
   EXPECT_EQ(eng::DeviceRegion(), "BR");
+}
+
+TEST_F(LocaleEnvironment, DeviceRegionReadsLcAllAlone) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   EXPECT_EQ(eng::DeviceRegion(), "JP");
 }

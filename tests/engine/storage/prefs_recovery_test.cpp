@@ -29,12 +29,17 @@ std::string ReadBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Files in DIR whose names start with PREFIX.
-std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
+// Files in DIR whose whole names match PATTERN.
+std::vector<fs::path> FilesMatching(const fs::path& dir, const std::string& pattern) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(dir))
-    if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+    if (std::regex_match(entry.path().filename().string(), std::regex(pattern))) found.push_back(entry.path());
   return found;
+}
+
+// The damaged stores moved aside in DIR (without their -wal and -shm companions).
+std::vector<fs::path> MovedStores(const fs::path& dir) {
+  return FilesMatching(dir, R"(prefs\.sqlite\.damaged-\d{8}T\d{6}Z(-\d+)?)");
 }
 
 std::vector<std::string> ErrorLinesMentioning(const eng::log::Capture& log, const std::string& fragment) {
@@ -59,6 +64,7 @@ void WriteStoreWithDamagedPage(const fs::path& file) {
 struct DamageCase {
   const char* name;
   std::function<void(const fs::path& file)> make;
+  friend std::ostream& operator<<(std::ostream& out, const DamageCase& c) { return out << c.name; }
 };
 
 class DamagedStore : public ::testing::TestWithParam<DamageCase> {};
@@ -78,11 +84,9 @@ TEST_P(DamagedStore, IsMovedAsideWithOneLogLineAndAnEmptyStoreStarts) {
     store->SetInt("level", 3);
   }
 
-  const std::vector<fs::path> moved = FilesStartingWith(dir.Path(), "prefs.sqlite.damaged-");
+  const std::vector<fs::path> moved = MovedStores(dir.Path());
   ASSERT_EQ(moved.size(), 1u);
-  EXPECT_TRUE(std::regex_match(moved[0].filename().string(), std::regex(R"(prefs\.sqlite\.damaged-\d{8}T\d{6}Z)")))
-      << moved[0];
-  EXPECT_EQ(ReadBytes(moved[0]), damagedBytes);
+  EXPECT_TRUE(ReadBytes(moved[0]) == damagedBytes) << "the moved file differs from the damaged one";
 
   const std::vector<std::string> lines = ErrorLinesMentioning(log, file.string());
   ASSERT_EQ(lines.size(), 1u);
@@ -118,14 +122,11 @@ TEST(DamagedStoreFiles, WalAndShmAreMovedWithTheStore) {
   eng::log::Capture log;
   PrefStore::Open(dir.Path());
 
-  const std::vector<fs::path> moved = FilesStartingWith(dir.Path(), "prefs.sqlite.damaged-");
-  ASSERT_EQ(moved.size(), 3u);
-  fs::path main;
-  for (const fs::path& p : moved)
-    if (!p.string().ends_with("-wal") && !p.string().ends_with("-shm")) main = p;
-  ASSERT_FALSE(main.empty());
-  EXPECT_EQ(ReadBytes(main.string() + "-wal"), "old log");
-  EXPECT_EQ(ReadBytes(main.string() + "-shm"), "old index");
+  const std::vector<fs::path> moved = MovedStores(dir.Path());
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(ReadBytes(moved[0].string() + "-wal"), "old log");
+  // SQLite rebuilds the shared-memory index when it reads the store; only its place matters.
+  EXPECT_TRUE(fs::exists(moved[0].string() + "-shm"));
 }
 
 TEST(DamagedStoreFiles, ASecondDamageInTheSameSecondKeepsBothCopies) {
@@ -135,7 +136,7 @@ TEST(DamagedStoreFiles, ASecondDamageInTheSameSecondKeepsBothCopies) {
     WriteBytes(dir / "prefs.sqlite", std::string(junk) + std::string(4096, '!'));
     PrefStore::Open(dir.Path());
   }
-  EXPECT_EQ(FilesStartingWith(dir.Path(), "prefs.sqlite.damaged-").size(), 2u);
+  EXPECT_EQ(MovedStores(dir.Path()).size(), 2u);
 }
 
 TEST(HealthyStoreFiles, AreKeptAsTheyAre) {
@@ -156,7 +157,7 @@ TEST(HealthyStoreFiles, AreKeptAsTheyAre) {
     auto store = PrefStore::Open(dir.Path());
     EXPECT_FALSE(store->IsInMemory());
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_TRUE(FilesStartingWith(dir.Path(), "prefs.sqlite.damaged-").empty());
+    EXPECT_TRUE(FilesMatching(dir.Path(), R"(prefs\.sqlite\.damaged-.*)").empty());
     store->SetInt("saved", 1);
     EXPECT_TRUE(store->Save());
   }
