@@ -1,0 +1,129 @@
+#include "game/core/data_controller.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
+#include "engine/storage/prefs.h"
+#include "game/core/calendar.h"
+#include "game/core/global_controller.h"
+#include "game/shop/unlock_catalogue.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(DataController);
+
+void DataController::Awake() {
+  instance_ = this;
+  LoadData();
+}
+
+void DataController::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+eng::PrefStore& DataController::Prefs() {
+  eng::PrefStore* prefs = GetEngine().GetPrefs();
+  if (!prefs) {
+    // A game always opens a store at boot; a bare engine (a tool, a test) gets one in memory.
+    GetEngine().SetPrefs(eng::PrefStore::InMemory());
+    prefs = GetEngine().GetPrefs();
+  }
+  return *prefs;
+}
+
+void DataController::KeepUnreadable(const std::string& key, const std::string& text, std::string_view what) {
+  const std::string backup = key + std::string(kUnreadableSuffix);
+  Prefs().SetString(backup, text);
+  eng::log::Error("Unreadable {} under \"{}\" kept as \"{}\"; starting from a new one", what, key, backup);
+}
+
+template <class Record>
+bool DataController::ReadRecord(const std::string& text, const std::string& key, Record& out) {
+  if (text.empty()) return false;
+  Record parsed{};
+  if (!eng::FromJsonOverwrite(text, parsed)) {
+    KeepUnreadable(key, text, "saved record");
+    return false;
+  }
+  out = std::move(parsed);
+  return true;
+}
+
+void DataController::LoadData() {
+  eng::PrefStore& prefs = Prefs();
+
+  // A stale record from before the discard marker is dropped once.
+  const bool discard = prefs.GetInt(kDiscardMarkerKey, 1) == 1;
+  prefs.SetInt(kDiscardMarkerKey, 0);
+  const std::string dataText = discard ? std::string() : prefs.GetString(dataName);
+
+  auto* catalogue = GetEngine().FindObjectOfType<UnlockCatalogue>();
+  const int skinCount = catalogue ? catalogue->SkinSpriteCount() : 0;
+  const int headsetCount = catalogue ? catalogue->HeadsetSpriteCount() : 0;
+
+  if (!ReadRecord(dataText, dataName, Data)) Data = NewGameData(skinCount, headsetCount);
+
+  // Older records kept only LevelIndex.
+  if (Data.Levels.empty())
+    for (int level = 1; level < Data.LevelIndex; ++level) Data.Levels.push_back(level);
+
+  if (static_cast<int>(Data.SkinUnlockProgress.size()) < skinCount) Data.SkinUnlockProgress.resize(skinCount, 0);
+  if (static_cast<int>(Data.WeaponUnlockProgress.size()) < headsetCount)
+    Data.WeaponUnlockProgress.resize(headsetCount, 0);
+  if (catalogue) {
+    for (size_t i = 0; i < Data.SkinUnlockProgress.size(); ++i)
+      catalogue->UpdateSkinItemUC(static_cast<int>(i), Data.SkinUnlockProgress[i], false);
+    for (size_t i = 0; i < Data.WeaponUnlockProgress.size(); ++i)
+      catalogue->UpdateWeaponItemUC(static_cast<int>(i), Data.WeaponUnlockProgress[i], false);
+  }
+
+  if (!ReadRecord(prefs.GetString(statsName), statsName, Stats)) Stats = GameStats{};
+
+  RateCancel = prefs.GetInt("CancelRateUs", 0);
+  GlobalController::IsRated = prefs.GetInt("RateUs", 0) == 1;
+  GlobalController::IsTutDone = prefs.GetInt("TutDone", 0) == 1;
+  GlobalController::IsHapticOn = prefs.GetInt("IsHapticOn", 1) == 1;
+  GlobalController::IsSoundOn = prefs.GetInt("IsSoundOn", 1) == 1;
+  GlobalController::IsBgmOn = prefs.GetInt("IsBgmOn", 1) == 1;
+  GlobalController::LoginDay = prefs.GetInt("LoginDay", -1);
+
+  CountDailyLogin();
+}
+
+void DataController::CountDailyLogin() {
+  eng::PrefStore& prefs = Prefs();
+  const calendar::Date today = calendar::Today();
+  LastLogin = prefs.GetString("LastLogin");
+  std::optional<calendar::Date> last;
+  if (!LastLogin.empty()) {
+    last = calendar::Parse(LastLogin);
+    if (!last) KeepUnreadable("LastLogin", LastLogin, "login date");
+  }
+  if (!last) {
+    // First launch (or a date we cannot read): start counting from today.
+    LastLogin = calendar::Format(today);
+    prefs.SetString("LastLogin", LastLogin);
+    return;
+  }
+  const auto days = (today - *last).count();
+  if (days < 1) {  // the same day, or the clock went back
+    GlobalController::IsDailyShown = true;
+    return;
+  }
+  GlobalController::IsDailyShown = false;
+  prefs.SetInt("LoginDay", (GlobalController::LoginDay + 1) % 7);
+  LastLogin = calendar::Format(today);
+  prefs.SetString("LastLogin", LastLogin);
+}
+
+void DataController::SaveData() {
+  Prefs().SetString(dataName, eng::ToJson(Data));
+  Prefs().Save();
+}
+
+void DataController::SaveStats() {
+  Prefs().SetString(statsName, eng::ToJson(Stats));
+  Prefs().Save();
+}
+
+}  // namespace game

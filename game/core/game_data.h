@@ -1,0 +1,43 @@
+#pragma once
+// The saved progress and statistics records, stored as JSON of their fields in this order.
+// A stored text that lacks a field reads it as 0 or an empty list; NewGameData() gives the values
+// of a brand-new player.
+#include <string>
+#include <vector>
+
+#include "engine/storage/json_record.h"
+
+namespace game {
+
+struct GameData {
+  int ChestKey = 0;
+  int Coin = 0;
+  int BestScore = 0;
+  int LevelCycleCount = 0;
+  int LevelIndex = 0;                  // the main level the player is up to, from 1
+  std::vector<int> Levels;             // main levels completed (won or skipped), any order, may repeat
+  int SkinID = 0;
+  int WeaponID = 0;
+  int LastUnlockItemByLevel = 0;
+  std::vector<int> SkinIDs;
+  std::vector<int> SkinUnlockProgress;
+  std::vector<int> WeaponIDs;
+  std::vector<int> WeaponUnlockProgress;
+  std::vector<int> DecoItemInUseIDs;
+  std::vector<std::string> DecoItemIDs;
+  std::vector<int> ListLevelSpecialPlayed;  // 0-based indexes of special levels played
+};
+ENG_JSON_RECORD(GameData, ChestKey, Coin, BestScore, LevelCycleCount, LevelIndex, Levels, SkinID, WeaponID,
+                LastUnlockItemByLevel, SkinIDs, SkinUnlockProgress, WeaponIDs, WeaponUnlockProgress,
+                DecoItemInUseIDs, DecoItemIDs, ListLevelSpecialPlayed)
+
+struct GameStats {
+  int GamePlayCount = 0;
+  int TotalScore = 0;
+};
+ENG_JSON_RECORD(GameStats, GamePlayCount, TotalScore)
+
+// A new player's record: level list [1], skin 0 owned, one progress entry per catalogue item.
+GameData NewGameData(int skinCount, int headsetCount);
+
+}  // namespace game
