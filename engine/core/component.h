@@ -61,6 +61,9 @@ class Component : public Tracked {
   virtual void OnPointerDrag(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
 
+  // The application went to the background (true) or came back (false).
+  virtual void OnApplicationPause(bool) {}
+
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnCollisionEnter(Collider&) {}

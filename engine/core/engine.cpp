@@ -263,6 +263,12 @@ void Engine::Frame(double realSeconds) {
   inFrame_ = false;
 }
 
+void Engine::NotifyApplicationPause(bool paused) {
+  if (paused && prefs_) prefs_->Save();
+  for (Component* c : std::vector<Component*>(components_))
+    if (c && !c->destroyed_) c->OnApplicationPause(paused);
+}
+
 void Engine::Render() {
   if (renderer_) renderer_->Render(*this);
 }

@@ -125,6 +125,9 @@ class Engine {
   void Frame(double realSeconds);
   // Draws the world when a renderer exists.
   void Render();
+  // The application went to the background or came back: pending preferences are saved on the
+  // way out, and every live component hears of it.
+  void NotifyApplicationPause(bool paused);
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 

@@ -82,8 +82,14 @@ int Host::Run(Engine& engine, const std::function<void(Engine&)>& beforeFrame) {
           running = false;
           break;
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
+            focused_ = false;
+            engine.NotifyApplicationPause(true);
+          }
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
+            focused_ = true;
+            engine.NotifyApplicationPause(false);
+          }
           engine.GetInput().HandleEvent(e);
           break;
         case SDL_KEYDOWN:

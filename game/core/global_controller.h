@@ -1,13 +1,16 @@
 #pragma once
 // The process-wide facade of the persistent services. Its static state crosses every reload of
 // the stage scene: the level being played, the kind of level, the screen shown, replay
-// bookkeeping, the settings flags and screen constants. Its behaviour (advertisement wrappers
-// routed by region, test mode, store rating) lives in the instance.
+// bookkeeping, the settings flags and screen constants. The instance wraps every advertisement
+// request (skipped in test mode, routed by the device region), shows an app-open advertisement
+// when the game comes back to the foreground and asks the store for a rating.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/platform/store_review.h"
 #include "game/core/game_types.h"
 
 namespace game {
@@ -39,10 +42,43 @@ class GlobalController : public eng::Component {
   // Back to the values of a fresh process (a new game in the same process, as tests play).
   static void ResetStatics();
 
+  // The device's two-letter region: the override when set (the --region option), else the
+  // system locale's.
+  static std::string Region();
+  static void SetRegionOverride(std::string region) { regionOverride_ = std::move(region); }
+  static bool IsRu() { return Region() == "RU"; }
+  // Test mode forced on from outside the scenes (the --test-mode option).
+  static void ForceTestMode(bool on) { forceTestMode_ = on; }
+
   static GlobalController* Instance() { return instance_; }
 
+  // ---- Instance -----------------------------------------------------------------------------
+  bool ForTesting = false;
+  int appOpen = 0;
+
+  void Reflect(eng::Fields& f) override;
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  void ShowBanner();
+  void HideBanner();
+  void ShowMREC();
+  void ShowInterstitial();
+  // CALLBACK runs only when the video grants its reward (at once in test mode).
+  void ShowRewardedVideo(std::function<void()> callback, const std::string& placement);
+  bool ShowAOA(std::function<void()> onClose);
+  void RateGame();
+  void ShowLeaderboard();
+
+  void SetStoreReview(std::unique_ptr<eng::StoreReview> review) { storeReview_ = std::move(review); }
+
  private:
+  std::unique_ptr<eng::StoreReview> storeReview_ = std::make_unique<eng::DesktopStoreReview>();
   static inline GlobalController* instance_ = nullptr;
+  static inline std::string regionOverride_;
+  static inline bool forceTestMode_ = false;
 };
 
 }  // namespace game

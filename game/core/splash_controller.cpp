@@ -1,0 +1,57 @@
+#include "game/core/splash_controller.h"
+
+#include "engine/core/engine.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/templates.h"
+#include "engine/storage/prefs.h"
+#include "engine/tween/tweens.h"
+#include "game/core/global_controller.h"
+#include "game/services/ads/ad_networks.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(SplashController);
+
+void SplashController::Reflect(eng::Fields& f) {
+  f("sceneToLoad", sceneToLoad);
+  f("loadTime", loadTime);
+}
+
+void SplashController::Start() {
+  if (eng::PrefStore* prefs = GetEngine().GetPrefs()) {
+    appOpen = prefs->GetInt("AppOpenCount", 0) + 1;
+    prefs->SetInt("AppOpenCount", appOpen);
+  }
+  load_ = GetEngine().LoadSceneAsync(sceneToLoad);
+  showAOA = appOpen > 0 && DirectAds::Get() != nullptr;
+  if (load_) load_->allowActivation = !showAOA;
+  GlobalController::StartSceneName = "Splash";
+  eng::Ref<SplashController> self(this);
+  GetEngine().GetTweens().Value(0.0f, 1.0f, loadTime, [](float) {}, this).OnComplete([self] {
+    if (self) self->isDoneLoading = true;
+  });
+}
+
+void SplashController::AllowActivation() {
+  if (load_) load_->allowActivation = true;
+}
+
+void SplashController::Update() {
+  if (!load_ || load_->done) return;
+  DirectAdNetwork* direct = DirectAds::Get();
+  if (isDoneLoading && direct && !direct->IsShowingAppOpenAd()) {
+    AllowActivation();
+    return;
+  }
+  if (direct && showAOA) {
+    eng::Ref<SplashController> self(this);
+    GlobalController* global = GlobalController::Instance();
+    const bool shown = global && global->ShowAOA([self] {
+      if (self) self->AllowActivation();
+    });
+    showAOA = !shown;
+  }
+}
+
+}  // namespace game

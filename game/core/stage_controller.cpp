@@ -1,0 +1,361 @@
+#include "game/core/stage_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/fields.h"
+#include "engine/storage/prefs.h"
+#include "game/core/data_controller.h"
+#include "game/core/global_controller.h"
+#include "game/core/level_controller.h"
+#include "game/core/level_order.h"
+#include "game/core/stage_screens.h"
+#include "game/presentation/sound_effects.h"
+#include "game/services/ads/ad_networks.h"
+#include "game/services/analytics/analytics_reporter.h"
+#include "game/services/analytics/level_number.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(StageController);
+
+namespace {
+constexpr float kCoverDuration = 0.3f;
+
+bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+}  // namespace
+
+void StageController::Reflect(eng::Fields& f) {
+  f("noHomeScreen", noHomeScreen);
+  f("useSavedLevel", useSavedLevel);
+  f("sfxWin", sfxWin);
+  f("LevelLimit", LevelLimit);
+  f("SpecialLevelLimit", SpecialLevelLimit);
+  f("earning", earning);
+  f("earningX", earningX);
+}
+
+void StageController::Awake() {
+  // Opened without the start-up scene: go there first; it brings the player back.
+  if (GlobalController::StartSceneName == GetEngine().ActiveScene().Name()) {
+    GetEngine().LoadScene("Splash");
+    return;
+  }
+  instance_ = this;
+  registered_ = true;
+}
+
+void StageController::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void StageController::Start() {
+  if (!registered_) return;
+  listLevelSpecialIndexes.clear();
+  if (LevelController* lc = LevelController::Instance())
+    for (int i = 0; i < static_cast<int>(lc->ListLevelSpecials.size()); ++i) listLevelSpecialIndexes.push_back(i);
+  showingInter = true;
+  StartCoroutine(StartSequence());
+}
+
+long long StageController::PlayTime() const {
+  return static_cast<long long>(GetEngine().GetTime().unscaledTime - playTimeInSeconds);
+}
+
+void StageController::LevelBreak(std::function<void()> callback, bool hideCover) {
+  if (StageScreens* screens = Screens::Get()) screens->ShowLevelBreak(std::move(callback), kCoverDuration, 0, hideCover);
+  else callback();
+}
+
+void StageController::RequestInterstitialWhileShowing() {
+  if (!showingInter) return;
+  if (GlobalController* global = GlobalController::Instance()) global->ShowInterstitial();
+}
+
+eng::Co StageController::StartSequence() {
+  eng::PrefStore* prefs = GetEngine().GetPrefs();
+  const bool entered = prefs && prefs->GetInt("PlayerEntered", 0) == 1;
+  co_await eng::NextFrame();
+  IsOver = false;
+  if (noHomeScreen) {
+    GlobalController::CurrentStage = StageScreen::InGame;
+    if (StageScreens* screens = Screens::Get()) screens->SwitchStageUI(true);
+    StartLevel();
+  } else if (!entered) {
+    // The very first launch opens straight in the level, without the home screen.
+    if (prefs) {
+      prefs->SetInt("PlayerEntered", 1);
+      prefs->Save();
+    }
+    GlobalController::CurrentStage = StageScreen::InGame;
+    StartLevel();
+  } else if (GlobalController::CurrentStage == StageScreen::InGame) {
+    StartLevel();
+  } else {
+    GlobalController::CurrentStage = StageScreen::Home;
+    if (StageScreens* screens = Screens::Get()) screens->SwitchStageUI(true);
+  }
+  co_await eng::NextFrame();
+  if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+}
+
+void StageController::StartLevel() {
+  if (useSavedLevel) {
+    if (DataController::Instance()) {
+      if (GlobalController::ReplayingLevel > 0) GlobalController::CurrentLevelIndex = GlobalController::ReplayingLevel;
+    } else {
+      GlobalController::CurrentLevelIndex = 1;
+    }
+  }
+  if (LevelController* lc = LevelController::Instance())
+    mapIndex = lc->LoadLevel(GlobalController::CurrentLevelIndex, LevelLimit);
+  CheckWillShowSpecialLevelPopup();
+  if (willShowSpecialPopupIfAny)
+    if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative("special_popup");
+  StartCoroutine(LevelStartSequence());
+}
+
+void StageController::CheckWillShowSpecialLevelPopup() {
+  const DataController* data = DataController::Instance();
+  const int levelIndex = data ? data->Data.LevelIndex : 0;
+  if (levelIndex > 3) {
+    willShowSpecialPopupIfAny = levelIndex % 3 == 0;
+    if (willShowSpecialPopupIfAny && GlobalController::CurrentLevelType == LevelType::Main)
+      eng::log::Info("will show special level popup");
+  } else {
+    willShowSpecialPopupIfAny = false;
+  }
+}
+
+eng::Co StageController::LevelStartSequence() {
+  LevelController* lc = LevelController::Instance();
+  if (!lc) co_return;
+  lc->SetUpLevel();
+  if (!lc->Level) co_return;  // no template for this level: it never starts
+  lc->Level->SetUp();
+  if (StageScreens* screens = Screens::Get()) screens->ShowInGameUI(GlobalController::CurrentLevelIndex);
+  co_await eng::NextFrame();
+  if (!lc->Level) co_return;
+  lc->Level->StartLevel();
+  playTimeInSeconds = static_cast<float>(GetEngine().GetTime().unscaledTime);
+}
+
+void StageController::End(bool win) {
+  if (IsOver) return;
+  IsOver = true;
+  if (StageScreens* screens = Screens::Get()) screens->SwitchStageUI(false);
+  StartCoroutine(EndSequence(win));
+}
+
+eng::Co StageController::EndSequence(bool win) {
+  const int level = GlobalController::CurrentLevelIndex;
+  if (!win) {
+    co_await eng::Wait(1.0f);
+    if (AnalyticsReporter* a = Analytics::Get()) a->LogLevelFail(level, PlayTime(), GlobalController::ReplayCount);
+    StartCoroutine(EndScreenSequence(false));
+    co_return;
+  }
+  co_await eng::NextFrame();
+  DataController* data = DataController::Instance();
+  if (GlobalController::CurrentLevelType == LevelType::Main && data &&
+      (!Contains(data->Data.Levels, level) || level == 1)) {
+    data->Data.Levels.push_back(level);
+    const std::string nnn = LevelNnn(level);
+    if (AnalyticsReporter* a = Analytics::Get()) {
+      a->LogLevelComplete(level, PlayTime(), GlobalController::ReplayCount);
+      a->LogCustomEvent("checkpoint_" + nnn, "", "");
+    }
+    if (AttributionReporter* af = Attribution::Get()) {
+      af->LogCustomEvent("af_level_achieved", "af_level", nnn);
+      if (level % 10 == 0) af->LogCustomEvent("af_level_achieved_" + std::to_string(level), "af_level", nnn);
+    }
+  }
+  if (LevelController* lc = LevelController::Instance()) {
+    const int next = lc->GetNextLevelInOrder();
+    GlobalController::CurrentLevelIndex = next;
+    if (data) data->Data.LevelIndex = next;
+  }
+  if (data) data->SaveData();
+  StartCoroutine(EndScreenSequence(true));
+  GlobalController::ReplayCount = 0;
+}
+
+eng::Co StageController::EndScreenSequence(bool win) {
+  if (win) {
+    if (SoundEffects* sfx = Sfx::Get()) sfx->PlaySingle(sfxWin);
+    if (StageScreens* screens = Screens::Get()) screens->ShowConfetti();
+  }
+  co_await eng::Wait(0.5f);
+  if (StageScreens* screens = Screens::Get()) screens->ShowGameEnd(win);
+  ShowEndAds();
+}
+
+void StageController::ShowEndAds() {
+  if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
+}
+
+void StageController::Next() {
+  DataController* data = DataController::Instance();
+  if (data) {
+    data->Data.Coin += earning;
+    data->SaveData();
+  }
+  const int levelIndex = data ? data->Data.LevelIndex : 0;
+  StageScreens* screens = Screens::Get();
+  if (levelIndex % 4 != 0 || GlobalController::IsRated || !screens) {
+    NextLevel();
+    return;
+  }
+  eng::Ref<StageController> self(this);
+  screens->ShowRateUs([self] { if (self) self->NextLevel(); }, [self] { if (self) self->NextLevelAfterRate(); });
+}
+
+void StageController::NextLevel() {
+  GlobalController::ReplayingLevel = 0;
+  GlobalController::CurrentLevelType = LevelType::Main;
+  eng::Ref<StageController> self(this);
+  LevelBreak([self] { if (self) self->ReloadScene(); }, false);
+  RequestInterstitialWhileShowing();
+}
+
+void StageController::Restart() {
+  GlobalController::ReplayingLevel = mapIndex;
+  ++GlobalController::ReplayCount;
+  eng::Ref<StageController> self(this);
+  LevelBreak([self] { if (self) self->ReloadScene(); }, false);
+  RequestInterstitialWhileShowing();
+}
+
+void StageController::ReloadScene() {
+  GetEngine().LoadSceneAsync(GetEngine().ActiveScene().Name());
+  if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative("ingame");
+}
+
+void StageController::WatchAdsEarnX() {
+  eng::Ref<StageController> self(this);
+  if (GlobalController* global = GlobalController::Instance())
+    global->ShowRewardedVideo([self] { if (self) self->EarnRewardX(); }, "BonusCoin");
+}
+
+void StageController::EarnRewardX() {
+  if (AnalyticsReporter* a = Analytics::Get()) a->LogEarnCurrency("cash", earningX, "x5watchads");
+  if (DataController* data = DataController::Instance()) data->SaveData();
+  showingInter = false;
+}
+
+void StageController::WatchAdsSkipLevel() {
+  eng::Ref<StageController> self(this);
+  if (GlobalController* global = GlobalController::Instance())
+    global->ShowRewardedVideo([self] { if (self) self->SkipLevel(); }, "SkipLevel");
+  const std::string nnn = LevelNnn(GlobalController::CurrentLevelIndex);
+  if (AnalyticsReporter* a = Analytics::Get()) a->LogCustomEvent("skip_level_" + nnn, "level", nnn);
+}
+
+void StageController::SkipLevel() {
+  showingInter = false;
+  DataController* data = DataController::Instance();
+  const int levelIndex = data ? data->Data.LevelIndex : GlobalController::CurrentLevelIndex;
+  if (AnalyticsReporter* a = Analytics::Get()) a->LogLevelSkip(levelIndex, PlayTime(), GlobalController::ReplayCount);
+  if (data && !Contains(data->Data.Levels, data->Data.LevelIndex)) data->Data.Levels.push_back(data->Data.LevelIndex);
+  GlobalController::ReplayCount = 0;
+  ++GlobalController::CurrentLevelIndex;
+  if (data && data->Data.LevelIndex < GlobalController::CurrentLevelIndex)
+    data->Data.LevelIndex = GlobalController::CurrentLevelIndex;
+  if (data) data->SaveData();
+  NextLevel();
+}
+
+void StageController::StartGame() {
+  GlobalController::CurrentStage = StageScreen::InGame;
+  GlobalController::CurrentLevelType = LevelType::Main;
+  eng::Ref<StageController> self(this);
+  LevelBreak([self] { if (self) self->StartLevel(); }, true);
+  if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative("ingame");
+}
+
+void StageController::GetBackHome() {
+  IsOver = false;
+  const StageScreen previous = GlobalController::CurrentStage;
+  GlobalController::CurrentStage = StageScreen::Home;
+  StageScreens* screens = Screens::Get();
+  if (previous == StageScreen::LevelSelector) {
+    if (screens) {
+      screens->HideLevelSelector();
+      screens->SwitchStageUI(true);
+    }
+    return;
+  }
+  eng::Ref<StageController> self(this);
+  LevelBreak([self] { if (self) self->ReloadScene(); }, false);
+}
+
+void StageController::GetBackToLevelSelector() {
+  IsOver = false;
+  GlobalController::CurrentStage = StageScreen::LevelSelector;
+  eng::Ref<StageController> self(this);
+  LevelBreak(
+      [self] {
+        if (!self) return;
+        StageScreens* screens = Screens::Get();
+        if (screens) screens->ClearResultScreen();
+        if (LevelController* lc = LevelController::Instance())
+          if (lc->Level) self->GetEngine().Destroy(&lc->Level->Object());
+        if (screens) {
+          screens->SwitchStageUI(true);
+          screens->ShowLevelSelector();
+        }
+      },
+      true);
+}
+
+void StageController::ShowLevelSpecialSelector() {
+  if (StageScreens* screens = Screens::Get()) screens->ShowSpecialLevelSelector();
+}
+
+void StageController::ForceStartLevel(int level) {
+  if (StageScreens* screens = Screens::Get()) screens->HideLevelSelector();
+  GlobalController::ReplayingLevel = 0;
+  GlobalController::CurrentStage = StageScreen::InGame;
+  GlobalController::CurrentLevelType = LevelType::Main;
+  GlobalController::CurrentLevelIndex = level;
+  if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative("ingame");
+  eng::Ref<StageController> self(this);
+  LevelBreak([self] { if (self) self->ReloadScene(); }, false);
+}
+
+void StageController::ForceStartLevelSpecial(int level) {
+  if (StageScreens* screens = Screens::Get()) screens->HideSpecialLevelSelector();
+  GlobalController::ReplayingLevel = 0;
+  GlobalController::CurrentStage = StageScreen::InGame;
+  GlobalController::CurrentLevelType = LevelType::Special;
+  GlobalController::CurrentLevelSpecialIndex = level - 1;
+  if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative("special_selector");
+  eng::Ref<StageController> self(this);
+  LevelBreak([self] { if (self) self->ReloadScene(); }, false);
+}
+
+int StageController::FindDivisibleNumber(int dividend) { return level_order::FindDivisibleNumber(dividend); }
+
+int StageController::GetRandomSpecialLevelID() {
+  const DataController* data = DataController::Instance();
+  const std::vector<int> played = data ? data->Data.ListLevelSpecialPlayed : std::vector<int>{};
+  const LevelController* lc = LevelController::Instance();
+  const int catalogueSize = lc ? static_cast<int>(lc->ListLevelSpecials.size()) : 0;
+  while (!listLevelSpecialIndexes.empty()) {
+    const int pick = GetEngine().GetRandom().Range(0, static_cast<int>(listLevelSpecialIndexes.size()));
+    levelSpecialIndex = listLevelSpecialIndexes[pick];
+    if (!Contains(played, levelSpecialIndex)) break;
+    listLevelSpecialIndexes.erase(listLevelSpecialIndexes.begin() + pick);
+    if (listLevelSpecialIndexes.empty()) return -1;
+  }
+  const int levelIndex = data ? data->Data.LevelIndex : 0;
+  if (levelIndex >= 3 * catalogueSize) return levelSpecialIndex;
+  const int candidate = FindDivisibleNumber(levelIndex - 1);
+  if (candidate >= catalogueSize || Contains(played, candidate)) return -1;
+  levelSpecialIndex = candidate;
+  return candidate;
+}
+
+}  // namespace game

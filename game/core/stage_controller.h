@@ -1,0 +1,76 @@
+#pragma once
+// Runs one visit of the stage scene: opens on the home screen or goes straight into a level,
+// starts the level, ends it on a win, records progress, shows the end screen and leaves for the
+// next level, a restart, home or a selector. Every change of level reloads the stage scene; what
+// crosses the reload is the static state of GlobalController.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/time/coroutine.h"
+
+namespace game {
+
+class StageController : public eng::Component {
+  ENG_COMPONENT(StageController)
+ public:
+  static StageController* Instance() { return instance_; }
+
+  bool IsOver = false;
+  float playTimeInSeconds = 0;  // real time since start at which the level started
+  bool noHomeScreen = false;
+  bool useSavedLevel = true;
+  std::string sfxWin = "win";
+  int LevelLimit = 50;
+  int SpecialLevelLimit = 5;
+  int mapIndex = 0;
+  int earning = 100;
+  int earningX = 500;
+  bool showingInter = true;
+  bool willShowSpecialPopupIfAny = false;
+  int levelSpecialIndex = -1;
+  std::vector<int> listLevelSpecialIndexes;
+
+  void Reflect(eng::Fields& f) override;
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void End(bool win);
+  void StartGame();
+  void StartLevel();
+  void Next();
+  void NextLevel();
+  void NextLevelAfterRate() { NextLevel(); }
+  void Restart();
+  void WatchAdsEarnX();
+  void EarnRewardX();
+  void WatchAdsSkipLevel();
+  void SkipLevel();
+  void GetBackHome();
+  void GetBackToLevelSelector();
+  void ShowLevelSpecialSelector();
+  void ForceStartLevel(int level);
+  void ForceStartLevelSpecial(int level);
+  void ShowEndAds();
+  void ReloadScene();
+  int GetRandomSpecialLevelID();
+  static int FindDivisibleNumber(int dividend);
+
+  // Whole seconds of real time since the level started.
+  long long PlayTime() const;
+
+ private:
+  eng::Co StartSequence();
+  eng::Co LevelStartSequence();
+  eng::Co EndSequence(bool win);
+  eng::Co EndScreenSequence(bool win);
+  void CheckWillShowSpecialLevelPopup();
+  void LevelBreak(std::function<void()> callback, bool hideCover);
+  void RequestInterstitialWhileShowing();
+
+  bool registered_ = false;
+  static inline StageController* instance_ = nullptr;
+};
+
+}  // namespace game

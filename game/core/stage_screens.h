@@ -1,0 +1,31 @@
+#pragma once
+// The screens the stage flow drives: the home screen, the in-game bar, the end screen, the
+// selectors, the rating popup and the screen cover. The interface controller registers itself;
+// without it the flow still runs, and every transition completes at once.
+#include <functional>
+
+#include "game/services/service_slot.h"
+
+namespace game {
+
+class StageScreens {
+ public:
+  virtual ~StageScreens() = default;
+  // Shows the screen of CurrentStage (home, in-game, selector), with or without a cover fade.
+  virtual void SwitchStageUI(bool coverFade) = 0;
+  virtual void ShowInGameUI(int level) = 0;
+  virtual void ShowGameEnd(bool win) = 0;
+  virtual void ShowConfetti() = 0;
+  virtual void ClearResultScreen() = 0;
+  // Fades the cover in over DURATION, blocking input, then runs CALLBACK; with HIDE_COVER it
+  // fades out again after DELAY, otherwise the cover stays until the next visit removes it.
+  virtual void ShowLevelBreak(std::function<void()> callback, float duration, float delay, bool hideCover) = 0;
+  virtual void ShowRateUs(std::function<void()> onClose, std::function<void()> onPositiveRate) = 0;
+  virtual void ShowLevelSelector() = 0;
+  virtual void HideLevelSelector() = 0;
+  virtual void ShowSpecialLevelSelector() = 0;
+  virtual void HideSpecialLevelSelector() = 0;
+};
+using Screens = ServiceSlot<StageScreens>;
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// The two advertisement controllers as the game's wrappers see them. The mediation network serves
+// interstitials and rewarded videos everywhere and every format in region RU; the direct network
+// serves the banners, app-open and native advertisements elsewhere.
+#include <functional>
+#include <string>
+
+#include "game/services/service_slot.h"
+
+namespace game {
+
+class MediationAdNetwork {
+ public:
+  virtual ~MediationAdNetwork() = default;
+  virtual void ShowBanner() = 0;
+  virtual void HideBanner() = 0;
+  virtual void ShowMREC() = 0;
+  virtual void ShowInter() = 0;
+  // REWARD runs only when the video is watched to its end.
+  virtual void ShowRewarded(std::function<void()> reward, const std::string& placement) = 0;
+  // True when an advertisement is being shown; ON_CLOSE runs when it closes.
+  virtual bool ShowAOA(std::function<void()> onClose) = 0;
+};
+using MediationAds = ServiceSlot<MediationAdNetwork>;
+
+class DirectAdNetwork {
+ public:
+  virtual ~DirectAdNetwork() = default;
+  virtual void LoadBannerAd(bool collapsible) = 0;
+  virtual bool ShowAOAAdIfAvailable(std::function<void()> onClose) = 0;
+  virtual bool IsShowingAppOpenAd() const = 0;
+  // Native advertisements the stage asks to have ready: "ingame", "special_popup", "special_selector".
+  virtual void PreloadNative(const std::string& slot) = 0;
+};
+using DirectAds = ServiceSlot<DirectAdNetwork>;
+
+}  // namespace game
