@@ -36,11 +36,13 @@ nlohmann::json MakeBoard() {
   nlohmann::json root = {{"name", "Board"}, {"children", nlohmann::json::array()}};
   int made = 1;
   for (int g = 0; made < kObjects; ++g) {
-    nlohmann::json group = {{"name", "Group" + std::to_string(g)}, {"position", {g, 0}}, {"children", nlohmann::json::array()}};
+    nlohmann::json group = {
+        {"name", "Group" + std::to_string(g)}, {"position", {g, 0}}, {"children", nlohmann::json::array()}};
     ++made;
     for (int i = 0; i < 9 && made < kObjects; ++i, ++made) {
       nlohmann::json piece = {{"type", "BenchPiece"}, {"speed", i}, {"tint", "#FF8800"}, {"target", "Group0"}};
-      group["children"].push_back({{"name", "Piece" + std::to_string(i)}, {"position", {0, i}}, {"components", {piece}}});
+      group["children"].push_back(
+          {{"name", "Piece" + std::to_string(i)}, {"position", {0, i}}, {"components", {piece}}});
     }
     root["children"].push_back(std::move(group));
   }

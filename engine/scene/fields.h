@@ -203,7 +203,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 // Object and component references by name path. A path is relative to the root of the template
 // being built ("Panel/Star"; "." is that root itself); a path starting with "/" is looked up from
-// the roots of the active scene, and then of the persistent scene, once the tree is attached.
+// the roots of the active scene, and then of the persistent scene, as they will be once the tree
+// is attached (resolution itself runs before, so that a bad path fails before anything wakes).
 template <class T>
 struct FieldCodec<Ref<T>> {
   static void Read(const Json& j, Ref<T>& ref, BindContext& ctx) {

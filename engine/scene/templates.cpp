@@ -51,7 +51,7 @@ std::unique_ptr<Scene> Templates::FinishSceneLoad(AsyncSceneLoad& load) {
 std::unique_ptr<Scene> Templates::AssembleScene(const std::string& name, std::shared_ptr<const Json> document) {
   auto scene = std::make_unique<Scene>(engine_, name);
   TemplateBuilder builder(engine_, *files_);
-  std::vector<std::unique_ptr<GameObject>> roots = builder.BuildScene(ContentFiles::SceneFile(name), std::move(document));
+  auto roots = builder.BuildScene(ContentFiles::SceneFile(name), std::move(document));
 
   // While it is built, the new scene stands in for the active one that it is about to replace.
   PendingPlacement placement{scene.get(), nullptr, {}};

@@ -17,7 +17,22 @@ namespace loader_test {
 
 enum class Mood { Calm, Angry };
 
+// A number that counts how often it was read: an overridden field must be read only once, from
+// the override, since a list read twice would leave references pointing into the replaced list.
+struct CountedNumber {
+  int value = 0;
+  int reads = 0;
+};
+
 }  // namespace loader_test
+
+template <>
+struct eng::FieldCodec<loader_test::CountedNumber> {
+  static void Read(const Json& j, loader_test::CountedNumber& n, BindContext& context) {
+    FieldCodec<int>::Read(j, n.value, context);
+    ++n.reads;
+  }
+};
 
 template <>
 struct eng::EnumNames<loader_test::Mood> {
@@ -57,7 +72,7 @@ class LoaderProbe : public eng::Component {
 class LoaderMarker : public eng::Component {
   ENG_COMPONENT(LoaderMarker)
  public:
-  int id = 0;
+  CountedNumber id;
   void Reflect(eng::Fields& f) override { f("id", id); }
 };
 

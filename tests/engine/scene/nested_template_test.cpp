@@ -34,14 +34,15 @@ TEST_F(NestedTemplates, SetChangesFieldsAndKeepsTheRest) {
   EXPECT_FLOAT_EQ(probe->speed, 9);
   EXPECT_EQ(probe->label, "hand");
   auto* tip = left->Find("Finger/Tip")->GetComponent<LoaderMarker>();
-  EXPECT_EQ(tip->id, 42);
+  EXPECT_EQ(tip->id.value, 42);
+  EXPECT_EQ(tip->id.reads, 1);
   EXPECT_FALSE(tip->Enabled());
   EXPECT_EQ(left->Find("Finger")->GetTransform().LocalPosition(), (eng::Vec3{0, 2, 0}));
 
   // The other instances of the same template are untouched.
   EXPECT_FLOAT_EQ(Probe(right)->speed, 1);
   auto* rightTip = right->Find("Finger/Tip")->GetComponent<LoaderMarker>();
-  EXPECT_EQ(rightTip->id, 1);
+  EXPECT_EQ(rightTip->id.value, 1);
   EXPECT_TRUE(rightTip->Enabled());
 }
 
@@ -64,7 +65,7 @@ TEST_F(NestedTemplates, AnOverriddenListReplacesTheTemplatesList) {
 TEST_F(NestedTemplates, InstancesMayAddComponentsAndChildren) {
   auto* marker = left->GetComponent<LoaderMarker>();
   ASSERT_NE(marker, nullptr);
-  EXPECT_EQ(marker->id, 5);
+  EXPECT_EQ(marker->id.value, 5);
   EXPECT_NE(left->Find("Ring"), nullptr);
   EXPECT_EQ(right->GetComponent<LoaderMarker>(), nullptr);
 }
@@ -75,8 +76,10 @@ TEST_F(LoaderTest, TheOutermostOverrideWins) {
   eng::GameObject* bigHand = arm->Find("BigHand");
   ASSERT_NE(bigHand, nullptr);
   EXPECT_EQ(bigHand->GetTransform().LocalScale(), (eng::Vec3{2, 2, 1}));
-  EXPECT_EQ(bigHand->Find("Finger/Tip")->GetComponent<LoaderMarker>()->id, 3);
-  EXPECT_EQ(Load("nested/BigHand")->Find("Finger/Tip")->GetComponent<LoaderMarker>()->id, 2);
+  const auto& id = bigHand->Find("Finger/Tip")->GetComponent<LoaderMarker>()->id;
+  EXPECT_EQ(id.value, 3);
+  EXPECT_EQ(id.reads, 1);
+  EXPECT_EQ(Load("nested/BigHand")->Find("Finger/Tip")->GetComponent<LoaderMarker>()->id.value, 2);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(LoaderTest, ComponentEnabledFlagAndOrderAreKept) {
   auto* marker = glow->GetComponent<LoaderMarker>();
   ASSERT_NE(marker, nullptr);
   EXPECT_FALSE(marker->Enabled());
-  EXPECT_EQ(marker->id, 7);
+  EXPECT_EQ(marker->id.value, 7);
 }
 
 TEST_F(LoaderTest, RootNameDefaultsToTheFileName) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "tests/engine/scene/loader_probes.h"
 
@@ -11,11 +10,12 @@ namespace loader_test {
 namespace {
 
 struct BrokenTemplate {
-  const char* path;                     // under tests/data/templates/
-  std::vector<std::string> fragments;   // each must appear in the message
+  const char* name;     // tests/data/templates/errors/NAME.json
+  const char* where;    // "File.json: Object/Path" (files in templates/errors/), or "" for none
+  const char* problem;  // what the message says after it
 };
 
-void PrintTo(const BrokenTemplate& c, std::ostream* os) { *os << c.path; }
+void PrintTo(const BrokenTemplate& c, std::ostream* os) { *os << c.name; }
 
 class TemplateErrors : public LoaderTest, public ::testing::WithParamInterface<BrokenTemplate> {};
 
@@ -23,8 +23,11 @@ TEST_P(TemplateErrors, NameFileAndObjectAndLeaveNothingBehind) {
   eng::GameObject* host = engine->CreateObject("Host");
   const size_t rootsBefore = engine->ActiveScene().Roots().size();
 
-  const std::string message = LoadError(GetParam().path, host);
-  for (const std::string& fragment : GetParam().fragments) EXPECT_NE(message.find(fragment), std::string::npos) << message;
+  const std::string message = LoadError("errors/" + std::string(GetParam().name), host);
+  const std::string where = GetParam().where;
+  const std::string expected =
+      where.empty() ? GetParam().problem : "templates/errors/" + where + ": " + GetParam().problem;
+  EXPECT_NE(message.find(expected), std::string::npos) << message;
 
   EXPECT_TRUE(host->Children().empty());
   EXPECT_EQ(engine->ActiveScene().Roots().size(), rootsBefore);
@@ -32,60 +35,64 @@ TEST_P(TemplateErrors, NameFileAndObjectAndLeaveNothingBehind) {
   EXPECT_TRUE(engine->FindObjectsOfType<LoaderProbe>().empty());
 }
 
-const std::string kLevel = "templates/errors/";
-
 INSTANTIATE_TEST_SUITE_P(
     Loader, TemplateErrors,
     ::testing::Values(
-        BrokenTemplate{"errors/UnknownComponent",
-                       {kLevel + "UnknownComponent.json: Level_1/Star: unknown component type \"Tapp\""}},
-        BrokenTemplate{"errors/UnknownField",
-                       {kLevel + "UnknownField.json: Level_1/Star: component \"LoaderProbe\": field \"sped\" is unknown"}},
-        BrokenTemplate{"errors/WrongType",
-                       {kLevel + "WrongType.json: Level_1/Star: component \"LoaderProbe\": field \"speed\": expected a number"}},
-        BrokenTemplate{"errors/WrongTypeInList", {kLevel + "WrongTypeInList.json: Level_1/Star", "field \"targets\": item 1"}},
-        BrokenTemplate{"errors/UnresolvedReference",
-                       {kLevel + "UnresolvedReference.json: Level_1/Star: component \"LoaderProbe\": field \"target\": "
-                                 "no object at \"Panel/Missing\""}},
-        BrokenTemplate{"errors/UnresolvedInList", {kLevel + "UnresolvedInList.json: Level_1/Star", "field \"targets\"", "\"Nowhere\""}},
+        BrokenTemplate{"UnknownComponent", "UnknownComponent.json: Level_1/Star", "unknown component type \"Tapp\""},
+        BrokenTemplate{"UnknownField", "UnknownField.json: Level_1/Star",
+                       "component \"LoaderProbe\": field \"sped\" is unknown"},
+        BrokenTemplate{"WrongType", "WrongType.json: Level_1/Star",
+                       "component \"LoaderProbe\": field \"speed\": expected a number, found \"fast\""},
+        BrokenTemplate{"WrongTypeInList", "WrongTypeInList.json: Level_1/Star",
+                       "component \"LoaderProbe\": field \"targets\": item 1: expected an object path"},
+        BrokenTemplate{"UnresolvedReference", "UnresolvedReference.json: Level_1/Star",
+                       "component \"LoaderProbe\": field \"target\": no object at \"Panel/Missing\""},
+        BrokenTemplate{"UnresolvedInList", "UnresolvedInList.json: Level_1/Star",
+                       "component \"LoaderProbe\": field \"targets\": no object at \"Nowhere\""},
         // Checked before attaching, so the instance wakes only once every reference is known good.
-        BrokenTemplate{"errors/UnresolvedSceneReference",
-                       {kLevel + "UnresolvedSceneReference.json: Level_1/Star", "no object at \"/Host/Nowhere\""}},
-        BrokenTemplate{"errors/ReferenceWithoutComponent",
-                       {kLevel + "ReferenceWithoutComponent.json: Level_1/Star", "field \"peer\"", "\"Other\" has no LoaderProbe"}},
-        BrokenTemplate{"errors/MissingTemplate",
-                       {kLevel + "MissingTemplate.json: Level_1/Nope", "no template file \"templates/errors/Nope.json\""}},
-        BrokenTemplate{"errors/MissingTemplateRef",
-                       {kLevel + "MissingTemplateRef.json: Level_1/Star", "field \"spawn\"", "\"templates/nope\" not found"}},
-        BrokenTemplate{"errors/UnknownObjectKey", {kLevel + "UnknownObjectKey.json: Level_1/Star: unknown key \"postion\""}},
-        BrokenTemplate{"errors/BadLayer", {kLevel + "BadLayer.json: Level_1/Star: \"layer\"", "0 to 31"}},
-        BrokenTemplate{"errors/UnnamedChild", {kLevel + "UnnamedChild.json: Level_1: an object has no \"name\""}},
-        BrokenTemplate{"errors/SlashInName", {kLevel + "SlashInName.json: Level_1: \"name\": \"A/B\""}},
-        BrokenTemplate{"errors/BadColour", {kLevel + "BadColour.json: Level_1/Star", "field \"tint\"", "from 0 to 1"}},
-        BrokenTemplate{"errors/SetOnPlainObject", {kLevel + "SetOnPlainObject.json: Level_1/Star: unknown key \"set\""}},
-        BrokenTemplate{"errors/SetUnknownPath", {kLevel + "SetUnknownPath.json: Level_1/Hand: set \"Fingr\": no such object"}},
-        BrokenTemplate{"errors/SetMissingComponent",
-                       {kLevel + "SetMissingComponent.json: Level_1/Hand/Finger: set: the object has no \"LoaderMarker\" component"}},
-        // An override is reported where it is written, not in the template it changes.
-        BrokenTemplate{"errors/SetUnknownField",
-                       {kLevel + "SetUnknownField.json: Level_1/Left/Finger/Tip: component \"LoaderMarker\": field \"idd\" is unknown"}},
+        BrokenTemplate{"UnresolvedSceneReference", "UnresolvedSceneReference.json: Level_1/Star",
+                       "component \"LoaderProbe\": field \"target\": no object at \"/Host/Nowhere\""},
+        BrokenTemplate{"ReferenceWithoutComponent", "ReferenceWithoutComponent.json: Level_1/Star",
+                       "component \"LoaderProbe\": field \"peer\": "
+                       "the object at \"Other\" has no LoaderProbe component"},
+        BrokenTemplate{"MissingTemplate", "MissingTemplate.json: Level_1/Nope",
+                       "no template file \"templates/errors/Nope.json\""},
+        BrokenTemplate{"MissingTemplateRef", "MissingTemplateRef.json: Level_1/Star",
+                       "component \"LoaderProbe\": field \"spawn\": template \"templates/nope\" not found"},
+        BrokenTemplate{"UnknownObjectKey", "UnknownObjectKey.json: Level_1/Star", "unknown key \"postion\""},
+        BrokenTemplate{"BadLayer", "BadLayer.json: Level_1/Star", "\"layer\": expected a whole number from 0 to 31"},
+        BrokenTemplate{"UnnamedChild", "UnnamedChild.json: Level_1", "an object has no \"name\""},
+        BrokenTemplate{"SlashInName", "SlashInName.json: Level_1", "\"name\": \"A/B\" cannot be used in object paths"},
+        BrokenTemplate{"BadColour", "BadColour.json: Level_1/Star",
+                       "component \"LoaderProbe\": field \"tint\": colour channels run from 0 to 1"},
+        BrokenTemplate{"SetOnPlainObject", "SetOnPlainObject.json: Level_1/Star", "unknown key \"set\""},
+        BrokenTemplate{"SetUnknownPath", "SetUnknownPath.json: Level_1/Hand", "set \"Fingr\": no such object"},
+        BrokenTemplate{"SetMissingComponent", "SetMissingComponent.json: Level_1/Hand/Finger",
+                       "set: the object has no \"LoaderMarker\" component"},
+        // An override is reported where it is written, not in the template it changes...
+        BrokenTemplate{"SetUnknownField", "SetUnknownField.json: Level_1/Left/Finger/Tip",
+                       "component \"LoaderMarker\": field \"idd\" is unknown"},
         // ... and its references start at the root of the file it is written in.
-        BrokenTemplate{"errors/SetUnresolvedReference",
-                       {kLevel + "SetUnresolvedReference.json: Level_1/Hand", "no object at \"Finger/Tip\""}},
-        BrokenTemplate{"errors/BrokenInside",
-                       {kLevel + "UnknownField.json: Level_1/Star: component \"LoaderProbe\": field \"sped\" is unknown",
-                        "(in " + kLevel + "BrokenInside.json: Level_1/Room/Inner)"}},
-        BrokenTemplate{"errors/CycleA",
-                       {kLevel + "CycleB.json: CycleB/CycleA",
-                        "template cycle: templates/errors/CycleA -> templates/errors/CycleB -> templates/errors/CycleA"}},
-        BrokenTemplate{"errors/SelfInstance", {"template cycle: templates/errors/SelfInstance -> templates/errors/SelfInstance"}},
-        BrokenTemplate{"errors/EscapingInstance",
-                       {kLevel + "EscapingInstance.json: Level_1/Plain", "template \"../templates/build/Plain\"", "inside content/"}},
-        BrokenTemplate{"errors/BadJson", {kLevel + "BadJson.json: bad JSON", "line 2"}},
-        BrokenTemplate{"errors/BadJsonInside",
-                       {kLevel + "BadJson.json: bad JSON", "(in " + kLevel + "BadJsonInside.json: Level_1/BadJson)"}},
-        BrokenTemplate{"errors/NotAnObject", {kLevel + "NotAnObject.json: expected an object"}},
-        BrokenTemplate{"errors/DoesNotExist", {"no template file \"templates/errors/DoesNotExist.json\""}}));
+        BrokenTemplate{"SetUnresolvedReference", "SetUnresolvedReference.json: Level_1/Hand",
+                       "component \"LoaderProbe\": field \"target\": no object at \"Finger/Tip\""},
+        BrokenTemplate{"BrokenInside", "UnknownField.json: Level_1/Star",
+                       "component \"LoaderProbe\": field \"sped\" is unknown "
+                       "(in templates/errors/BrokenInside.json: Level_1/Room/Inner)"},
+        BrokenTemplate{"CycleA", "CycleB.json: CycleB/CycleA",
+                       "template cycle: templates/errors/CycleA -> templates/errors/CycleB -> templates/errors/CycleA"},
+        BrokenTemplate{"SelfInstance", "SelfInstance.json: SelfInstance",
+                       "template cycle: templates/errors/SelfInstance -> templates/errors/SelfInstance"},
+        BrokenTemplate{"EscapingInstance", "EscapingInstance.json: Level_1/Plain",
+                       "template \"../templates/build/Plain\" must stay inside content/"},
+        BrokenTemplate{"BadJson", "BadJson.json", "bad JSON: parse error at line 2"},
+        BrokenTemplate{"BadJsonInside", "BadJson.json", "bad JSON: parse error at line 2"},
+        BrokenTemplate{"NotAnObject", "NotAnObject.json", "expected an object at the top level"},
+        BrokenTemplate{"DoesNotExist", "", "no template file \"templates/errors/DoesNotExist.json\""}));
+
+TEST_F(LoaderTest, AnErrorInANestedFileSaysWhereItIsUsed) {
+  const std::string message = LoadError("errors/BadJsonInside");
+  EXPECT_NE(message.find("(in templates/errors/BadJsonInside.json: Level_1/BadJson)"), std::string::npos) << message;
+}
 
 TEST_F(LoaderTest, FailedRootInstantiationAddsNoSceneRoot) {
   const size_t before = engine->ActiveScene().Roots().size();
