@@ -1,0 +1,50 @@
+#pragma once
+// Shows a skeleton at its object's transform: poses it every frame with the game's deltaTime and
+// draws its slots through the render context.
+//
+// Template fields: skeleton (asset name), skin, animation (played on track 0 from the start),
+// loop, timeScale (the animation state's, at creation), flipX, flipY, color, sortingLayer,
+// sortingOrder. Game code reaches the skeleton and its animation state through GetSkeleton()
+// and State(), which exist once a skeleton asset is set.
+#include <memory>
+#include <string>
+
+#include "engine/anim/skeleton_data.h"
+#include "engine/anim/skeleton_player.h"
+#include "engine/assets/asset_library.h"
+#include "engine/core/renderable.h"
+
+namespace eng {
+
+class SkeletonRenderer : public Renderable {
+  ENG_COMPONENT(SkeletonRenderer)
+ public:
+  AssetRef<SkeletonData> skeleton;
+  std::string skin;
+  std::string animation;
+  bool loop = true;
+  float timeScale = 1;
+  bool flipX = false;
+  bool flipY = false;
+
+  void Reflect(Fields& f) override;
+  void Start() override;
+  void Update() override;
+  void Draw(RenderContext& ctx) override;
+
+  // Advances the animation by DELTA seconds and poses the skeleton. Update calls it with the
+  // game's deltaTime; real-time playback calls it with real seconds.
+  void UpdateWith(float delta);
+
+  // nullptr while no skeleton asset is set.
+  Skeleton* GetSkeleton();
+  AnimationState* State();
+
+ private:
+  // Builds (or rebuilds, after the asset changed) the skeleton from the fields.
+  SkeletonPlayer* Player();
+
+  std::unique_ptr<SkeletonPlayer> player_;
+};
+
+}  // namespace eng
