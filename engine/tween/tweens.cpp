@@ -170,8 +170,8 @@ void Tweens::Step(Entry e, const Time& time) {
   float dt = s.ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime;
   if (s.delay > 0) {
     s.delay -= dt;
-    if (s.delay > kTimeTolerance) return;
-    dt = std::max(0.0f, -s.delay);  // the rest of this step goes into the tween
+    if (s.delay > 0) return;
+    dt = -s.delay;  // the rest of this step goes into the tween
     s.delay = 0;
   }
   if (!s.started) {

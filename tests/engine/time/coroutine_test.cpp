@@ -90,12 +90,16 @@ TEST(Coroutine, GameAndRealTimeWaitsFollowTheirClocks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestEngine engine;
+    // Let the clocks drift apart first (game 0.5 s, real 1 s), so each wait must use its own.
+    engine->GetTime().timeScale = 0.5f;
+    engine.Step(10, 0.1);
     engine->GetTime().timeScale = c.timeScale;
     auto* host = engine->CreateObject("o")->AddComponent<Host>();
     double resumedAt = -1;
     host->StartCoroutine(WaitOn(c.wait, &engine.Get(), &resumedAt));
     engine.Step(30, 0.1);
-    EXPECT_NEAR(resumedAt, c.expectedRealSeconds, 1e-6);
+    const double startedAt = 1.0;
+    EXPECT_NEAR(resumedAt < 0 ? -1 : resumedAt - startedAt, c.expectedRealSeconds, 1e-5);
   }
 }
 
@@ -140,10 +144,10 @@ eng::Co Outer(Journal* j, int* destroyed) {
 }
 
 TEST(Coroutine, NestedCoroutineRunsToItsEndBeforeTheCallerResumes) {
-  TestEngine engine;
-  auto* host = engine->CreateObject("o")->AddComponent<Host>();
   Journal j;
   int destroyed = 0;
+  TestEngine engine;
+  auto* host = engine->CreateObject("o")->AddComponent<Host>();
   eng::CoroutineId id = host->StartCoroutine(Outer(&j, &destroyed));
   EXPECT_EQ(j, (Journal{"outer start", "inner start"}));
   engine.Step();
@@ -206,11 +210,12 @@ eng::Co Forever(Journal* j, int* destroyed, std::string label) {
 }
 
 TEST(Coroutine, StoppingByIdOrAllEndsTheFrameAndItNeverResumes) {
+  // Before the engine, which destroys the frames still alive when it goes.
+  Journal j;
+  int destroyed = 0;
   TestEngine engine;
   auto* host = engine->CreateObject("o")->AddComponent<Host>();
   auto* other = engine->CreateObject("other")->AddComponent<Host>();
-  Journal j;
-  int destroyed = 0;
   eng::CoroutineId a = host->StartCoroutine(Forever(&j, &destroyed, "a"));
   eng::CoroutineId b = host->StartCoroutine(Forever(&j, &destroyed, "b"));
   eng::CoroutineId c = other->StartCoroutine(Forever(&j, &destroyed, "c"));
@@ -243,11 +248,11 @@ TEST(Coroutine, EndsWithItsOwnerDestroyedOrDeactivated) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    Journal j;
+    int destroyed = 0;
     TestEngine engine;
     eng::GameObject* parent = engine->CreateObject("parent");
     auto* host = engine->CreateObject("child", parent)->AddComponent<Host>();
-    Journal j;
-    int destroyed = 0;
     eng::CoroutineId id = host->StartCoroutine(Outer(&j, &destroyed));
     c.end(engine.Get(), *parent, *host);
     EXPECT_EQ(destroyed, 2);  // the outer frame and the nested one it was waiting on
@@ -272,10 +277,10 @@ eng::Co StopsItself(eng::Component* owner, Journal* j, int* destroyed, bool byDe
 TEST(Coroutine, StoppedFromInsideItselfEndsAtItsNextSuspension) {
   for (bool byDeactivating : {false, true}) {
     SCOPED_TRACE(byDeactivating ? "deactivates its object" : "stops all coroutines");
-    TestEngine engine;
-    auto* host = engine->CreateObject("o")->AddComponent<Host>();
     Journal j;
     int destroyed = 0;
+    TestEngine engine;
+    auto* host = engine->CreateObject("o")->AddComponent<Host>();
     host->StartCoroutine(StopsItself(host, &j, &destroyed, byDeactivating));
     engine.Step();
     EXPECT_EQ(j, Journal{"ran on to its next suspension"});
@@ -287,13 +292,13 @@ TEST(Coroutine, StoppedFromInsideItselfEndsAtItsNextSuspension) {
 }
 
 TEST(Coroutine, StartingOnAnInactiveObjectLogsAndNeverRuns) {
+  Journal j;
+  int destroyed = 0;
   TestEngine engine;
   eng::GameObject* o = engine->CreateObject("sleeper");
   auto* host = o->AddComponent<Host>();
   o->SetActive(false);
   eng::log::Capture log;
-  Journal j;
-  int destroyed = 0;
   EXPECT_EQ(host->StartCoroutine(Forever(&j, &destroyed, "x")), 0u);
   EXPECT_EQ(log.Lines().size(), 1u);
   EXPECT_TRUE(log.Contains("sleeper"));
@@ -303,10 +308,11 @@ TEST(Coroutine, StartingOnAnInactiveObjectLogsAndNeverRuns) {
 }
 
 TEST(Coroutine, DisabledComponentKeepsItsCoroutines) {
-  TestEngine engine;
-  auto* host = engine->CreateObject("o")->AddComponent<Host>();
+  // Before the engine, which destroys the frames still alive when it goes.
   Journal j;
   int destroyed = 0;
+  TestEngine engine;
+  auto* host = engine->CreateObject("o")->AddComponent<Host>();
   host->StartCoroutine(Forever(&j, &destroyed, "x"));
   host->SetEnabled(false);
   engine.Step(2);

@@ -134,6 +134,32 @@ TEST(Tweens, EveryPropertyKindPassesHalfwayAndEndsOnItsTarget) {
   }
 }
 
+// Starts a half-second move from its first Update, in the middle of a frame.
+class MovesInUpdate : public eng::Component {
+  ENG_COMPONENT(MovesInUpdate)
+ public:
+  double completedAt = -1;
+  void Update() override {
+    if (moved_) return;
+    moved_ = true;
+    GetEngine().GetTweens().LocalMove(&Object(), {1, 0, 0}, 0.5f).OnComplete([this] {
+      completedAt = GetEngine().GetTime().unscaledTime;
+    });
+  }
+
+ private:
+  bool moved_ = false;
+};
+
+TEST(Tweens, TweenMadeDuringAFrameTakesItsFirstStepInTheNext) {
+  World w;
+  auto* mover = w.object->AddComponent<MovesInUpdate>();
+  w.RunFor(0.1);
+  EXPECT_EQ(w.object->GetTransform().LocalPosition(), (eng::Vec3{0, 0, 0}));
+  w.RunFor(0.5);
+  EXPECT_NEAR(mover->completedAt, 0.6, 1e-6);
+}
+
 TEST(Tweens, StartValueIsReadWhenTheDelayEnds) {
   World w;
   w.tweens.LocalMove(w.object, {10, 0, 0}, 1).SetDelay(0.5f);
