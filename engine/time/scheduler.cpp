@@ -121,13 +121,19 @@ bool Scheduler::IsDue(detail::Routine& routine, const Time& time) {
     case WaitFor::Clock::RealTime: return time.unscaledTime + kTimeTolerance >= routine.due;
     case WaitFor::Clock::Condition: break;
   }
+  // The condition runs as part of the routine: it may stop it, and its frame must outlast the call.
+  routine.running = true;
+  bool met = false;
   try {
-    return routine.condition();
+    met = routine.condition();
   } catch (...) {
     LogFailure(routine, ExceptionText(std::current_exception()));
     End(routine);
-    return false;
   }
+  routine.running = false;
+  if (!routine.ended) return met;
+  DestroyFrame(routine);
+  return false;
 }
 
 void Scheduler::Resume(detail::Routine& routine) {
@@ -160,7 +166,6 @@ void Scheduler::Suspend(detail::Routine& routine, std::coroutine_handle<> at, Wa
 void Scheduler::End(detail::Routine& routine) {
   if (routine.ended) return;
   routine.ended = true;
-  routine.condition = nullptr;
   // A running frame cannot be destroyed under its own feet; Resume finishes the job.
   if (!routine.running) DestroyFrame(routine);
 }

@@ -127,6 +127,28 @@ TEST(Coroutine, ConditionsAreCheckedAtOnceThenEveryFrame) {
   EXPECT_EQ(whileBusy, (Journal{"before", "after"}));
 }
 
+eng::Co WaitsOnItsOwnStop(eng::Component* owner, Journal* j, int* destroyed) {
+  Probe probe{destroyed};
+  int polls = 0;
+  co_await eng::WaitUntil([&] {
+    if (++polls == 2) owner->StopAllCoroutines();
+    j->push_back("polled " + std::to_string(polls));
+    return polls >= 2;
+  });
+  j->push_back("resumed after being stopped");
+}
+
+TEST(Coroutine, ConditionMayStopItsOwnCoroutine) {
+  Journal j;
+  int destroyed = 0;
+  TestEngine engine;
+  auto* host = engine->CreateObject("o")->AddComponent<Host>();
+  host->StartCoroutine(WaitsOnItsOwnStop(host, &j, &destroyed));
+  engine.Step(3);
+  EXPECT_EQ(j, (Journal{"polled 1", "polled 2"}));
+  EXPECT_EQ(destroyed, 1);
+}
+
 eng::Co Inner(Journal* j, int* destroyed) {
   Probe probe{destroyed};
   j->push_back("inner start");
