@@ -108,6 +108,7 @@ void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
   FlushDestroyed();
   active_ = std::move(scene);
   ++sceneLoads_;
+  active_->WakePendingRoots();
 }
 
 // ---- Objects -----------------------------------------------------------------------------------

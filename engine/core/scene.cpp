@@ -35,6 +35,12 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* root) {
   return owned;
 }
 
+void Scene::WakePendingRoots() {
+  auto pending = std::move(pending_);
+  pending_.clear();
+  for (auto& root : pending) AddRoot(std::move(root));
+}
+
 void Scene::RebuildRootView() {
   rootView_.clear();
   for (auto& r : roots_) rootView_.push_back(r.get());

@@ -57,7 +57,7 @@ std::unique_ptr<Scene> Templates::AssembleScene(const std::string& name, std::sh
   PendingPlacement placement{scene.get(), nullptr, {}};
   for (auto& root : roots) placement.roots.push_back(root.get());
   builder.Finish(ObjectLookup({scene.get(), &engine_.PersistentScene()}, std::move(placement)));
-  for (auto& root : roots) scene->AddRoot(std::move(root));
+  for (auto& root : roots) scene->AddPendingRoot(std::move(root));
   return scene;
 }
 

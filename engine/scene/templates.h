@@ -52,7 +52,8 @@ class Templates {
   // Builds the template and attaches it under PARENT, or as a root of the active scene.
   GameObject* Instantiate(const std::string& path, GameObject* parent);
 
-  // Builds content/scenes/NAME.json as a new scene; its objects wake as they are added to it.
+  // Builds content/scenes/NAME.json as a new scene whose objects wait, unwoken, until the engine
+  // makes it the active scene (Scene::WakePendingRoots).
   std::unique_ptr<Scene> BuildScene(const std::string& name);
   // Starts reading and parsing the scene (and the templates it names) on a worker thread. Errors
   // wait in the load and surface from FinishSceneLoad.

@@ -247,9 +247,10 @@ void StageController::EarnRewardX() {
 
 void StageController::WatchAdsSkipLevel() {
   eng::Ref<StageController> self(this);
+  // The request is logged before the video plays (a test-mode reward runs at once).
+  const std::string nnn = LevelNnn(GlobalController::CurrentLevelIndex);
   if (GlobalController* global = GlobalController::Instance())
     global->ShowRewardedVideo([self] { if (self) self->SkipLevel(); }, "SkipLevel");
-  const std::string nnn = LevelNnn(GlobalController::CurrentLevelIndex);
   if (AnalyticsReporter* a = Analytics::Get()) a->LogCustomEvent("skip_level_" + nnn, "level", nnn);
 }
 

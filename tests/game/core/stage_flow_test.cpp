@@ -1,0 +1,411 @@
+// The stage flow played through real scene loads: the start-up scene, the persistent services,
+// visits of the stage scene, wins, skips, restarts, selectors and the rating prompt. The screens,
+// advertisement networks and analytics are recording stand-ins.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
+#include "engine/storage/prefs.h"
+#include "game/core/calendar.h"
+#include "game/core/data_controller.h"
+#include "game/core/global_controller.h"
+#include "game/core/level_controller.h"
+#include "game/core/splash_controller.h"
+#include "game/core/stage_controller.h"
+#include "tests/game/support/fake_services.h"
+#include "tests/support/test_engine.h"
+
+namespace {
+
+using game::DataController;
+using game::GlobalController;
+using game::LevelController;
+using game::LevelType;
+using game::StageController;
+using game::StageScreen;
+using testing_support::CallLog;
+
+class FlowTestLevel : public game::LevelRoot {
+  ENG_COMPONENT(FlowTestLevel)
+ public:
+  int setUps = 0, starts = 0;
+  void SetUp() override { ++setUps; }
+  void StartLevel() override { ++starts; }
+};
+ENG_REGISTER_COMPONENT(FlowTestLevel);
+
+class StageFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = std::filesystem::temp_directory_path() /
+              ("stage_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dataDir);
+    game::calendar::SetTodayForTesting([] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 23}; });
+    GlobalController::SetRegionOverride("US");
+  }
+  void TearDown() override {
+    engine.reset();
+    game::calendar::SetTodayForTesting(nullptr);
+    GlobalController::SetRegionOverride("");
+    GlobalController::ForceTestMode(false);
+    std::filesystem::remove_all(dataDir);
+  }
+
+  // A new process: fresh statics, the store reopened from disk, the start-up scene.
+  void Launch() {
+    engine.reset();
+    GlobalController::ResetStatics();
+    engine = std::make_unique<testing_support::TestEngine>(TRICKSTER_TEST_DATA_DIR "/stage");
+    (*engine)->SetPrefs(eng::PrefStore::Open(dataDir));
+    (*engine)->LoadScene("Splash");
+    WaitForVisit();
+  }
+  // Scenes load on a worker thread: give it a moment each frame, as a real frame would.
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      engine->Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+  }
+  void Run(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
+  // A launch that ends up playing a level, from the home screen if it opens there.
+  void LaunchIntoLevel() {
+    Launch();
+    if (GlobalController::CurrentStage == StageScreen::Home) {
+      stage().StartGame();
+      Step(3);
+    }
+  }
+  // Runs until a new visit of the stage scene has started its level (or opened its screen).
+  void WaitForVisit() {
+    const int loads = (*engine)->SceneLoadCount();
+    for (int i = 0; i < 3000 && ((*engine)->SceneLoadCount() == loads || !StageController::Instance() ||
+                                 (*engine)->ActiveScene().Name() != "Game");
+         ++i)
+      Step();
+    ASSERT_EQ((*engine)->ActiveScene().Name(), "Game");
+    Step(3);
+  }
+  StageController& stage() { return *StageController::Instance(); }
+  game::GameData& data() { return DataController::Instance()->Data; }
+  std::string PlacedLevel() {
+    LevelController* lc = LevelController::Instance();
+    return lc && lc->Level ? lc->Level->Object().Name() : "";
+  }
+  void Win() {
+    stage().End(true);
+    Run(1.0);
+  }
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<testing_support::TestEngine> engine;
+  CallLog log;
+  testing_support::FakeScreens screens{log};
+  testing_support::FakeMediation mediation{log};
+  testing_support::FakeAnalytics analytics{log};
+  testing_support::FakeAttribution attribution{log};
+};
+
+TEST_F(StageFlowTest, FirstLaunchOpensLevelOneAndTheNextLaunchOpensHome) {
+  Launch();
+  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
+  EXPECT_EQ(PlacedLevel(), "Level_1");
+  EXPECT_TRUE(log.Has("ShowInGameUI 1"));
+  EXPECT_FALSE(log.Has("SwitchStageUI fade")) << "no home screen on the very first launch";
+  auto* level = LevelController::Instance()->Level->Object().GetComponent<FlowTestLevel>();
+  EXPECT_EQ(level->setUps, 1);
+  EXPECT_EQ(level->starts, 1);
+
+  log.Clear();
+  Launch();
+  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
+  EXPECT_TRUE(log.Has("SwitchStageUI fade"));
+  EXPECT_EQ(PlacedLevel(), "");
+  EXPECT_EQ((*engine)->GetPrefs()->GetInt("AppOpenCount"), 2);
+}
+
+TEST_F(StageFlowTest, AWinRecordsTheLevelAdvancesAndSaves) {
+  Launch();
+  log.Clear();
+  stage().End(true);
+  Run(0.1);
+  EXPECT_TRUE(log.Has("level_complete 1 attempts 0"));
+  EXPECT_TRUE(log.Has("event checkpoint_001"));
+  EXPECT_TRUE(log.Has("af af_level_achieved af_level=001"));
+  EXPECT_TRUE(log.Has("ShowConfetti"));
+  EXPECT_FALSE(log.Has("ShowGameEnd win")) << "the end screen waits half a second";
+  Run(0.6);
+  EXPECT_TRUE(log.Has("ShowGameEnd win"));
+  EXPECT_TRUE(log.Has("direct LoadBannerAd collapsible") || !game::DirectAds::Get());
+  EXPECT_EQ(data().Levels, (std::vector<int>{1, 1})) << "level 1 is recorded again on every win";
+  EXPECT_EQ(data().LevelIndex, 2);
+  EXPECT_EQ(GlobalController::CurrentLevelIndex, 2);
+
+  stage().Next();
+  EXPECT_EQ(data().Coin, 100);
+  WaitForVisit();
+  EXPECT_EQ(PlacedLevel(), "Level_2");
+  Launch();
+  EXPECT_EQ(data().LevelIndex, 2) << "saved across launches";
+  EXPECT_EQ(data().Coin, 100);
+}
+
+TEST_F(StageFlowTest, ASecondEndIsIgnoredAndAReplayedLevelLogsNothing) {
+  Launch();
+  stage().End(true);
+  stage().End(true);
+  Run(1.0);
+  EXPECT_EQ(log.Count("ShowGameEnd win"), 1);
+  EXPECT_EQ(data().Levels, (std::vector<int>{1, 1}));
+
+  stage().Next();
+  WaitForVisit();
+  data().Levels = {1, 2, 3};
+  stage().ForceStartLevel(2);
+  WaitForVisit();
+  log.Clear();
+  Win();
+  EXPECT_FALSE(log.Has("level_complete 2 attempts 0")) << "level 2 was already completed";
+  EXPECT_EQ(data().LevelIndex, 4) << "back to the first gap";
+}
+
+TEST_F(StageFlowTest, RatingPromptOnEveryFourthLevelUntilRated) {
+  struct Case { std::vector<int> levels; int playing; bool rated; bool prompt; };
+  for (const Case& c : {Case{{1, 2, 3}, 3, false, true}, Case{{1, 2, 3, 4}, 4, false, false},
+                        Case{{1, 2, 3}, 3, true, false}}) {
+    LaunchIntoLevel();
+    data().Levels = c.levels;
+    GlobalController::CurrentLevelIndex = c.playing;
+    GlobalController::IsRated = c.rated;
+    Win();
+    log.Clear();
+    const int loads = (*engine)->SceneLoadCount();
+    stage().Next();
+    Run(0.1);
+    EXPECT_EQ(log.Has("ShowRateUs"), c.prompt) << "LevelIndex " << data().LevelIndex;
+    if (c.prompt) {
+      EXPECT_EQ((*engine)->SceneLoadCount(), loads) << "the prompt waits for the player";
+      screens.rateClose();
+    }
+    WaitForVisit();
+    EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
+  }
+}
+
+TEST_F(StageFlowTest, RewardedBonusSuppressesTheInterstitialOfThisVisitOnly) {
+  Launch();
+  Win();
+  log.Clear();
+  stage().WatchAdsEarnX();
+  EXPECT_TRUE(log.Has("mediation ShowRewarded BonusCoin"));
+  EXPECT_TRUE(log.Has("earn cash 500 x5watchads"));
+  EXPECT_EQ(data().Coin, 0) << "the bonus is reported, not paid";
+  stage().Next();
+  EXPECT_FALSE(log.Has("mediation ShowInter"));
+  WaitForVisit();
+  log.Clear();
+  stage().Restart();
+  EXPECT_TRUE(log.Has("mediation ShowInter")) << "a new visit asks again";
+}
+
+TEST_F(StageFlowTest, UnwatchedRewardGrantsNothing) {
+  Launch();
+  mediation.grantRewards = false;
+  stage().WatchAdsSkipLevel();
+  Run(0.2);
+  EXPECT_EQ(data().LevelIndex, 1);
+  EXPECT_EQ(PlacedLevel(), "Level_1");
+}
+
+TEST_F(StageFlowTest, SkipLevelMarksTheLevelDoneAndMovesOnWithoutInterstitial) {
+  Launch();
+  log.Clear();
+  GlobalController::ReplayCount = 2;
+  stage().WatchAdsSkipLevel();
+  EXPECT_TRUE(log.Has("event skip_level_001 level=001"));
+  EXPECT_TRUE(log.Has("level_skip 1 attempts 2"));
+  EXPECT_FALSE(log.Has("mediation ShowInter"));
+  EXPECT_EQ(GlobalController::ReplayCount, 0);
+  EXPECT_EQ(GlobalController::CurrentLevelIndex, 2);
+  EXPECT_EQ(data().LevelIndex, 2);
+  WaitForVisit();
+  EXPECT_EQ(PlacedLevel(), "Level_2");
+}
+
+TEST_F(StageFlowTest, RestartKeepsASpecialLevelSpecial) {
+  Launch();
+  stage().ForceStartLevelSpecial(2);
+  WaitForVisit();
+  EXPECT_EQ(PlacedLevel(), "Special_2");
+  stage().Restart();
+  WaitForVisit();
+  EXPECT_EQ(PlacedLevel(), "Special_2");
+  EXPECT_EQ(GlobalController::CurrentLevelType, LevelType::Special);
+  EXPECT_EQ(GlobalController::ReplayCount, 1);
+  Win();
+  EXPECT_EQ(data().Levels, std::vector<int>{1}) << "a special win records no main level";
+  EXPECT_EQ(data().LevelIndex, 2) << "every win moves on to the next level in order";
+  stage().Next();
+  WaitForVisit();
+  EXPECT_EQ(GlobalController::CurrentLevelType, LevelType::Main);
+  EXPECT_EQ(PlacedLevel(), "Level_2");
+}
+
+TEST_F(StageFlowTest, ScreenTransitionsFollowTheStageTable) {
+  Launch();
+  Win();
+  log.Clear();
+  int loads = (*engine)->SceneLoadCount();
+  stage().GetBackToLevelSelector();
+  Step(2);
+  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::LevelSelector);
+  EXPECT_FALSE(stage().IsOver);
+  EXPECT_TRUE(log.Has("ShowLevelSelector"));
+  EXPECT_TRUE(log.Has("ClearResultScreen"));
+  EXPECT_EQ(PlacedLevel(), "") << "the level root is destroyed";
+  EXPECT_EQ((*engine)->SceneLoadCount(), loads);
+
+  stage().GetBackHome();
+  Step(2);
+  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
+  EXPECT_TRUE(log.Has("HideLevelSelector"));
+  EXPECT_EQ((*engine)->SceneLoadCount(), loads) << "leaving the selector does not reload";
+
+  stage().ForceStartLevel(3);
+  WaitForVisit();
+  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
+  EXPECT_EQ(PlacedLevel(), "Level_3");
+  EXPECT_EQ(data().LevelIndex, 2) << "replaying from the selector leaves the progress alone";
+
+  stage().GetBackHome();
+  WaitForVisit();
+  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
+  EXPECT_EQ(PlacedLevel(), "");
+
+  stage().StartGame();
+  Step(3);
+  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
+  EXPECT_EQ(PlacedLevel(), "Level_3") << "play starts the current level without a reload";
+}
+
+TEST_F(StageFlowTest, SpecialPopupPreparedOnEveryThirdLevelAfterTheThird) {
+  testing_support::FakeDirect direct{log};
+  for (int levelIndex : {3, 6, 7, 9}) {
+    Launch();
+    data().LevelIndex = levelIndex;
+    log.Clear();
+    eng::log::Capture lines;
+    stage().StartLevel();
+    const bool expected = levelIndex > 3 && levelIndex % 3 == 0;
+    EXPECT_EQ(stage().willShowSpecialPopupIfAny, expected) << levelIndex;
+    EXPECT_EQ(lines.Contains("will show special level popup"), expected) << levelIndex;
+    EXPECT_EQ(log.Has("direct PreloadNative special_popup"), expected) << levelIndex;
+  }
+}
+
+TEST_F(StageFlowTest, SpecialLevelChooser) {
+  Launch();
+  struct Case { int levelIndex; std::vector<int> played; int expected; };
+  // Two catalogue entries: levels up to 6 follow the every-third-level rule.
+  // From LevelIndex 6 on (three times the catalogue) a random unplayed entry is chosen.
+  for (const Case& c : {Case{4, {}, 0}, Case{4, {0}, -1}, Case{5, {}, -1}, Case{7, {1}, 0}, Case{10, {0}, 1},
+                        Case{10, {0, 1}, -1}}) {
+    data().LevelIndex = c.levelIndex;
+    data().ListLevelSpecialPlayed = c.played;
+    stage().listLevelSpecialIndexes = {0, 1};
+    EXPECT_EQ(stage().GetRandomSpecialLevelID(), c.expected) << "LevelIndex " << c.levelIndex;
+  }
+}
+
+TEST_F(StageFlowTest, StageSceneOpenedDirectlySendsThePlayerToStartUp) {
+  engine = std::make_unique<testing_support::TestEngine>(TRICKSTER_TEST_DATA_DIR "/stage");
+  GlobalController::ResetStatics();
+  (*engine)->SetPrefs(eng::PrefStore::InMemory());
+  (*engine)->LoadScene("Game");
+  Step(2);
+  EXPECT_EQ((*engine)->ActiveScene().Name(), "Splash");
+  WaitForVisit();
+  EXPECT_EQ(PlacedLevel(), "Level_1");
+}
+
+TEST_F(StageFlowTest, MissingTemplateLeavesTheStageWithoutALevel) {
+  Launch();
+  Launch();  // opens on the home screen, with no level placed
+  stage().LevelLimit = 0;  // no wrap: there is no Level_7
+  GlobalController::CurrentLevelIndex = 7;
+  log.Clear();
+  stage().StartGame();
+  Step(3);
+  EXPECT_EQ(PlacedLevel(), "");
+  EXPECT_FALSE(log.Has("ShowInGameUI 7"));
+}
+
+// ---- Start-up with the direct network's app-open advertisement -----------------------------
+
+class SplashTest : public StageFlowTest {
+ protected:
+  // The first launch, then a second one with the app-open advertisement in play.
+  void SecondLaunchWith(bool available) {
+    Launch();
+    direct.aoaAvailable = available;
+    engine.reset();
+    GlobalController::ResetStatics();
+    engine = std::make_unique<testing_support::TestEngine>(TRICKSTER_TEST_DATA_DIR "/stage");
+    (*engine)->SetPrefs(eng::PrefStore::Open(dataDir));
+    (*engine)->LoadScene("Splash");
+    Step(2);
+  }
+  testing_support::FakeDirect direct{log};
+};
+
+TEST_F(SplashTest, WithoutAnAppOpenAdvertisementTheStageOpensWhenTheBarIsFull) {
+  SecondLaunchWith(false);
+  Run(5.5);
+  EXPECT_EQ((*engine)->ActiveScene().Name(), "Splash");
+  Run(1.0);
+  EXPECT_EQ((*engine)->ActiveScene().Name(), "Game");
+}
+
+TEST_F(SplashTest, AnAppOpenAdvertisementHoldsTheStageUntilItCloses) {
+  SecondLaunchWith(true);
+  Run(9.0);
+  EXPECT_TRUE(direct.showingAoa);
+  EXPECT_EQ((*engine)->ActiveScene().Name(), "Splash");
+  direct.CloseAoa();
+  Step(3);
+  EXPECT_EQ((*engine)->ActiveScene().Name(), "Game");
+}
+
+// ---- The advertisement wrappers ------------------------------------------------------------
+
+TEST_F(StageFlowTest, AdvertisementWrappersRouteByRegionAndSkipInTestMode) {
+  testing_support::FakeDirect direct{log};
+  struct Case { const char* region; bool testMode; std::vector<std::string> expected; };
+  const std::vector<Case> cases = {
+      {"RU", false, {"mediation ShowBanner", "mediation ShowMREC", "mediation ShowInter",
+                     "mediation ShowRewarded Hint", "rewarded", "mediation ShowAOA", "mediation HideBanner"}},
+      {"US", false, {"direct LoadBannerAd plain", "direct LoadBannerAd collapsible", "mediation ShowInter",
+                     "mediation ShowRewarded Hint", "rewarded", "direct ShowAOA"}},
+      {"RU", true, {"rewarded", "mediation HideBanner"}},
+      {"US", true, {"rewarded"}},
+  };
+  for (const Case& c : cases) {
+    engine = std::make_unique<testing_support::TestEngine>(TRICKSTER_TEST_DATA_DIR "/stage");
+    GlobalController::SetRegionOverride(c.region);
+    GlobalController::ForceTestMode(c.testMode);
+    auto* global = (*engine)->CreateObject("Global")->AddComponent<GlobalController>();
+    log.Clear();
+    global->ShowBanner();
+    global->ShowMREC();
+    global->ShowInterstitial();
+    global->ShowRewardedVideo([&] { log.Add("rewarded"); }, "Hint");
+    EXPECT_FALSE(global->ShowAOA(nullptr));
+    global->HideBanner();
+    EXPECT_EQ(log.calls, c.expected) << c.region << (c.testMode ? " test mode" : "");
+  }
+}
+
+}  // namespace
