@@ -189,6 +189,7 @@ eng::Co StageController::EndScreenSequence(bool win) {
   }
   co_await eng::Wait(0.5f);
   if (StageScreens* screens = Screens::Get()) screens->ShowGameEnd(win);
+  endScreenShown_ = true;
   ShowEndAds();
 }
 

@@ -59,6 +59,8 @@ class StageController : public eng::Component {
 
   // Whole seconds of real time since the level started.
   long long PlayTime() const;
+  // The end screen of this visit has been shown (the win or loss is final).
+  bool EndScreenShown() const { return endScreenShown_; }
 
  private:
   eng::Co StartSequence();
@@ -70,6 +72,7 @@ class StageController : public eng::Component {
   void RequestInterstitialWhileShowing();
 
   bool registered_ = false;
+  bool endScreenShown_ = false;
   static inline StageController* instance_ = nullptr;
 };
 
