@@ -167,7 +167,7 @@ void Tweens::Step(Entry e, const Time& time) {
     Free(e.index);
     return;
   }
-  float dt = s.ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime;
+  double dt = s.ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime;
   if (s.delay > 0) {
     s.delay -= dt;
     if (s.delay > 0) return;
@@ -182,13 +182,13 @@ void Tweens::Step(Entry e, const Time& time) {
   if (s.cycleTime + kTimeTolerance >= s.duration) {
     const int passed = s.duration > 0 ? std::max(1, static_cast<int>((s.cycleTime + kTimeTolerance) / s.duration)) : 1;
     s.cyclesDone += passed;
-    s.cycleTime = std::max(0.0f, s.cycleTime - static_cast<float>(passed) * s.duration);
+    s.cycleTime = std::max(0.0, s.cycleTime - passed * static_cast<double>(s.duration));
     if (s.loops >= 0 && s.cyclesDone >= s.loops) {
       Finish(e);
       return;
     }
   }
-  float progress = s.duration > 0 ? math::Clamp01(s.cycleTime / s.duration) : 1.0f;
+  float progress = s.duration > 0 ? math::Clamp01(static_cast<float>(s.cycleTime / s.duration)) : 1.0f;
   if (s.loopType == LoopType::Yoyo && s.cyclesDone % 2 == 1) progress = 1 - progress;
   Apply(e, TweenValue::Lerp(s.from, s.to, ApplyEase(s.ease, progress)));
   if (IsLive(e)) CallBack(e, &Slot::onUpdate);

@@ -135,8 +135,9 @@ class Tweens : public Tracked {
     Renderable* renderable = nullptr;      // tint and fade
     TweenValue from, to;
     float duration = 0;
-    float delay = 0;
-    float cycleTime = 0;
+    // Seconds, summed in double so long tweens still end on the frame they are due.
+    double delay = 0;
+    double cycleTime = 0;
     int loops = 1;
     int cyclesDone = 0;
     LoopType loopType = LoopType::Restart;

@@ -103,6 +103,19 @@ TEST(Coroutine, GameAndRealTimeWaitsFollowTheirClocks) {
   }
 }
 
+TEST(Coroutine, WaitsEndOnTheFrameTheyFallDueDespiteRounding) {
+  // 0.11 is a hair less as a float, so three frames of it make slightly less than 0.33.
+  for (eng::WaitFor wait : {eng::Wait(0.33f), eng::WaitRealtime(0.33f)}) {
+    SCOPED_TRACE(wait.clock == eng::WaitFor::Clock::GameTime ? "game time" : "real time");
+    TestEngine engine;
+    auto* host = engine->CreateObject("o")->AddComponent<Host>();
+    double resumedAt = -1;
+    host->StartCoroutine(WaitOn(wait, &engine.Get(), &resumedAt));
+    engine.Step(3, 0.11);
+    EXPECT_GT(resumedAt, 0);
+  }
+}
+
 eng::Co WaitForFlag(eng::WaitFor wait, Journal* j) {
   j->push_back("before");
   co_await std::move(wait);

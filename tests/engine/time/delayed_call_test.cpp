@@ -51,6 +51,12 @@ TEST_F(DelayedCalls, FollowGameTime) {
   EXPECT_EQ(journal, (Journal{"once", "tick", "tick"}));
 }
 
+TEST_F(DelayedCalls, RunOnTheFrameTheyFallDueDespiteRounding) {
+  host->Invoke("due", Note("due"), 0.33f);
+  engine.Step(3, 0.11);  // 0.11 as a float is a hair short, so three frames make slightly less
+  EXPECT_EQ(journal, Journal{"due"});
+}
+
 TEST_F(DelayedCalls, MadeDuringAFrameRunNoSoonerThanTheNextOne) {
   host->Invoke("first", [&] {
     journal.push_back("first");

@@ -160,6 +160,26 @@ TEST(Tweens, TweenMadeDuringAFrameTakesItsFirstStepInTheNext) {
   EXPECT_NEAR(mover->completedAt, 0.6, 1e-6);
 }
 
+TEST(Tweens, EndOnTheFrameTheyFallDueDespiteRounding) {
+  struct Case {
+    double step;
+    float duration;
+    int frames;
+  };
+  // Float steps rarely add up to the duration exactly: 0.11 is a hair short, 1/60 a hair long.
+  const Case cases[] = {{0.11, 0.33f, 3}, {1.0 / 60, 1, 60}, {1.0 / 60, 10, 600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.duration);
+    World w;
+    int completed = 0;
+    w.tweens.Move(w.object, {0, 1, 0}, c.duration).OnComplete([&] { ++completed; });
+    w.engine.Step(c.frames - 1, c.step);
+    EXPECT_EQ(completed, 0);
+    w.engine.Step(1, c.step);
+    EXPECT_EQ(completed, 1);
+  }
+}
+
 TEST(Tweens, StartValueIsReadWhenTheDelayEnds) {
   World w;
   w.tweens.LocalMove(w.object, {10, 0, 0}, 1).SetDelay(0.5f);
