@@ -1,0 +1,52 @@
+#include "engine/ui/label.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/scene/fields.h"
+
+namespace eng {
+
+ENG_REGISTER_COMPONENT(Label);
+
+void Label::Reflect(Fields& f) {
+  UIElement::Reflect(f);
+  f("text", text);
+  f("fontSize", fontSize);
+  f("color", color);
+  f("alignment", alignment);
+  f("verticalAlignment", verticalAlignment);
+  f("outlineWidth", outlineWidth);
+  f("outlineColor", outlineColor);
+  f("lineSpacing", lineSpacing);
+  f("wrap", wrap);
+  f("markup", markup);
+}
+
+TextStyle Label::Style() const {
+  TextStyle style;
+  style.size = fontSize;
+  style.color = color.WithAlpha(1);
+  style.hAlign = alignment;
+  style.vAlign = verticalAlignment;
+  style.outlineWidth = outlineWidth;
+  style.outlineColor = outlineColor;
+  style.lineSpacing = lineSpacing;
+  style.wrap = wrap;
+  style.markup = markup;
+  return style;
+}
+
+// The block keeps its texture until the text or the style really changes.
+void Label::Refresh() { block_.Set(text, Style()); }
+
+Vec2 Label::PreferredSize(float width) {
+  Refresh();
+  return block_.Measure(width);
+}
+
+void Label::DrawElement(RenderContext& ctx, const Placement& at) {
+  if (text.empty() || color.a <= 0) return;
+  Refresh();
+  block_.Draw(ctx, at.rect, at.toCanvas, Color::White().WithAlpha(color.a), 1);
+}
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+// Text inside its object's rectangle: wrapped to the rectangle's width (Chinese included), aligned
+// in it, with "<size=60>…</size>" markup and an optional outline. One canvas unit is one texel.
+#include <string>
+
+#include "engine/text/text_block.h"
+#include "engine/text/text_style.h"
+#include "engine/ui/ui_element.h"
+
+namespace eng {
+
+class Label : public UIElement {
+  ENG_COMPONENT(Label)
+ public:
+  std::string text;
+  float fontSize = 48;
+  // The colour's alpha fades the drawn text without rasterising it again.
+  Color color{1, 1, 1, 1};
+  HAlign alignment = HAlign::Center;
+  VAlign verticalAlignment = VAlign::Middle;
+  float outlineWidth = 0;
+  Color outlineColor{0.16f, 0.11f, 0.13f, 1};
+  float lineSpacing = 1;
+  bool wrap = true;
+  bool markup = true;
+
+  void Reflect(Fields& f) override;
+  void DrawElement(RenderContext& ctx, const Placement& at) override;
+
+  // The style the text is laid out and rasterised with.
+  TextStyle Style() const;
+  // The text's size in canvas units when wrapped to WIDTH (for widgets that fit their text).
+  Vec2 PreferredSize(float width);
+
+ private:
+  void Refresh();
+  TextBlock block_;
+};
+
+}  // namespace eng
