@@ -14,6 +14,7 @@ namespace eng {
 struct Sprite;
 class Texture;
 class Camera;
+class Renderable;
 
 struct Vertex {
   Vec2 position;   // local space, before MODEL
@@ -25,13 +26,17 @@ class RenderContext {
  public:
   virtual ~RenderContext() = default;
 
+  // The SDL renderer, for drawing with SDL directly: the drawing queued so far is sent first.
   virtual SDL_Renderer* Sdl() const = 0;
+  // The SDL renderer textures are made for and looked up by, without sending queued drawing.
+  virtual SDL_Renderer* Device() const = 0;
   // Drawing space to screen pixels.
   virtual const Affine2& View() const = 0;
   // Canvases switch drawing space for their subtree.
   virtual void PushView(const Affine2& drawingToScreen) = 0;
   virtual void PopView() = 0;
-  // The camera of the current pass (the interface camera during the interface pass).
+  // The camera of the current pass; nullptr during the interface pass, whose drawing space
+  // starts as the screen in pixels with its origin at the centre, y up.
   virtual const Camera* CurrentCamera() const = 0;
   // Multiplies every colour drawn (fading groups set this for their subtree).
   virtual void PushAlpha(float alpha) = 0;
@@ -50,6 +55,13 @@ class RenderContext {
                                     std::span<const int> indices, const Affine2& model) = 0;
   // A solid rectangle in local space.
   virtual void FillRect(Rect local, const Affine2& model, Color color) = 0;
+};
+
+// Marks a renderable that draws the renderables of the objects below it itself (canvases): the
+// renderer leaves those to it. Derive from it beside Renderable.
+class DrawsSubtree {
+ public:
+  virtual ~DrawsSubtree() = default;
 };
 
 }  // namespace eng

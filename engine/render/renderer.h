@@ -1,5 +1,6 @@
 #pragma once
-// Draws the world and the interface. (Placeholder interface: the renderer replaces this file.)
+// Draws the world and the interface once per frame; Engine::Render calls it when a display
+// exists. SdlRenderer is the one the game uses.
 namespace eng {
 class Engine;
 

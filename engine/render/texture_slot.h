@@ -22,7 +22,8 @@ class TextureSlot {
 
   // The texture kept for RENDERER, or nullptr.
   Texture* Get(SDL_Renderer* renderer) const;
-  // Keeps TEXTURE for RENDERER (replacing the one kept before) and returns it.
+  // Keeps TEXTURE for RENDERER (replacing the one kept before) and returns it. Replace a texture
+  // only after RenderContext::Sdl() has sent the drawing queued with it.
   Texture* Set(SDL_Renderer* renderer, std::unique_ptr<Texture> texture);
   // Frees the textures of every renderer.
   void Clear();

@@ -25,7 +25,6 @@ class Font {
   const std::filesystem::path& File() const { return file_; }
   // nullptr when the file cannot be opened (logged once).
   TTF_Font* At(int size, int outline = 0);
-  bool Available();
 
  private:
   std::filesystem::path file_;
@@ -50,8 +49,9 @@ class Fonts : public TextMeasurer {
   float Width(FontFace face, int size, std::string_view utf8) override;
   FontMetrics Metrics(FontFace face, int size) override;
 
-  // The run drawn in COLOR (straight alpha, ARGB8888), emoji scaled to SIZE; OUTLINE > 0 draws
-  // only the outline ring of that width. nullptr when nothing can be drawn. The caller frees it.
+  // The run drawn in COLOR (straight alpha, ARGB8888), emoji scaled to SIZE. OUTLINE > 0 draws
+  // the glyphs stroked that many texels wide, to lie OUTLINE texels up and left of the plain
+  // glyphs, beneath them (emoji have none). nullptr when nothing can be drawn; the caller frees it.
   SDL_Surface* RenderRun(FontFace face, int size, std::string_view utf8, Color color, int outline = 0);
 
  private:

@@ -1,0 +1,173 @@
+#include "engine/render/sprite_manifest.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_library.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/sprite_sources.h"
+
+namespace eng {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// A broken entry; the message is logged with the file and sprite name in front.
+struct EntryError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+float Number(const Json& entry, const char* key, float fallback) {
+  auto it = entry.find(key);
+  if (it == entry.end()) return fallback;
+  if (!it->is_number()) throw EntryError(fmt::format("\"{}\" must be a number, found {}", key, it->dump()));
+  return it->get<float>();
+}
+
+std::vector<float> Numbers(const Json& entry, const char* key, size_t count) {
+  auto it = entry.find(key);
+  if (it == entry.end()) return {};
+  if (!it->is_array() || it->size() != count || !std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); }))
+    throw EntryError(fmt::format("\"{}\" must be a list of {} numbers, found {}", key, count, it->dump()));
+  return it->get<std::vector<float>>();
+}
+
+// Sources shared between the sprites of one manifest: one per file and raster size, one per glyph.
+class SourcePool {
+ public:
+  explicit SourcePool(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
+
+  std::shared_ptr<ImageFileSource> File(const std::string& file, int w, int h) {
+    auto& source = files_[fmt::format("{}@{}x{}", file, w, h)];
+    if (!source) source = std::make_shared<ImageFileSource>(contentDir_ / file, file, w, h);
+    return source;
+  }
+  std::shared_ptr<EmojiSource> Emoji(const std::string& glyph) {
+    auto& source = emoji_[glyph];
+    if (!source) source = std::make_shared<EmojiSource>(glyph);
+    return source;
+  }
+  size_t Count() const { return files_.size() + emoji_.size(); }
+  const std::filesystem::path& ContentDir() const { return contentDir_; }
+
+ private:
+  std::filesystem::path contentDir_;
+  std::map<std::string, std::shared_ptr<ImageFileSource>> files_;
+  std::map<std::string, std::shared_ptr<EmojiSource>> emoji_;
+};
+
+// Reads one entry into SPRITE (already named, drawing as nothing until this succeeds).
+void ReadEntry(const Json& entry, Sprite& sprite, SourcePool& pool) {
+  if (!entry.is_object()) throw EntryError("expected an object, found " + entry.dump());
+  for (const auto& [key, value] : entry.items())
+    if (key != "file" && key != "emoji" && key != "size" && key != "region" && key != "pivot" && key != "ppu")
+      throw EntryError(fmt::format("unknown key \"{}\"", key));
+  const bool isFile = entry.contains("file"), isEmoji = entry.contains("emoji");
+  if (isFile == isEmoji) throw EntryError("needs either \"file\" or \"emoji\"");
+
+  if (std::vector<float> pivot = Numbers(entry, "pivot", 2); !pivot.empty()) sprite.pivot = {pivot[0], pivot[1]};
+  sprite.pixelsPerUnit = Number(entry, "ppu", isEmoji ? 128.0f : 120.0f);
+  if (sprite.pixelsPerUnit <= 0) throw EntryError("\"ppu\" must be above 0");
+
+  SDL_Point size{0, 0};
+  std::function<std::shared_ptr<RasterSource>()> makeSource;
+  if (isEmoji) {
+    if (!entry["emoji"].is_string() || entry["emoji"].get<std::string>().empty())
+      throw EntryError("\"emoji\" must be the emoji itself, found " + entry["emoji"].dump());
+    if (entry.contains("size")) throw EntryError("\"size\" is for SVG files; an emoji has its font's size");
+    auto emoji = pool.Emoji(entry["emoji"].get<std::string>());
+    size = emoji->Size();
+    if (size.x <= 0) throw EntryError("the emoji font cannot draw " + entry["emoji"].get<std::string>());
+    makeSource = [emoji] { return emoji; };
+  } else {
+    if (!entry["file"].is_string()) throw EntryError("\"file\" must be a path under content/, found " + entry["file"].dump());
+    const std::string file = entry["file"].get<std::string>();
+    const std::filesystem::path path = pool.ContentDir() / file;
+    if (!std::filesystem::is_regular_file(path)) throw EntryError("no file " + file);
+    if (ImageFileSource::IsSvg(path)) {
+      std::vector<float> wh = Numbers(entry, "size", 2);
+      if (wh.empty() || wh[0] < 1 || wh[1] < 1) throw EntryError("an SVG needs \"size\": [width, height] in texels");
+      size = {static_cast<int>(wh[0]), static_cast<int>(wh[1])};
+    } else {
+      if (entry.contains("size")) throw EntryError("\"size\" is for SVG files; a PNG has its own");
+      size = ImageFileSource::PngSize(path);
+      if (size.x <= 0) throw EntryError(file + " is not a readable PNG");
+    }
+    makeSource = [&pool, file, size] { return pool.File(file, size.x, size.y); };
+  }
+
+  Rect region{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+  if (std::vector<float> r = Numbers(entry, "region", 4); !r.empty()) {
+    if (r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0 || r[0] + r[2] > size.x || r[1] + r[3] > size.y)
+      throw EntryError(fmt::format("\"region\" must lie inside the {} × {} picture", size.x, size.y));
+    region = {r[0], r[1], r[2], r[3]};
+  }
+  sprite.region = region;
+  sprite.source = makeSource();
+}
+
+}  // namespace
+
+std::shared_ptr<SpriteManifest> SpriteManifest::Read(const std::filesystem::path& contentDir, const std::string& file) {
+  auto manifest = std::make_shared<SpriteManifest>();
+  std::ifstream in(contentDir / file, std::ios::binary);
+  if (!in) {
+    log::Error("{}: the sprite manifest cannot be read", file);
+    return manifest;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  Json document;
+  try {
+    document = Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+  } catch (const Json::exception& e) {
+    log::Error("{}: bad JSON: {}", file, e.what());
+    return manifest;
+  }
+  if (!document.is_object()) {
+    log::Error("{}: expected an object of sprites by name", file);
+    return manifest;
+  }
+
+  SourcePool pool(contentDir);
+  for (const auto& [name, entry] : document.items()) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    try {
+      ReadEntry(entry, *sprite, pool);
+    } catch (const EntryError& e) {
+      log::Error("{}: sprite \"{}\": {}", file, name, e.what());
+      *sprite = Sprite{};
+      sprite->name = name;
+    }
+    manifest->sprites_[name] = std::move(sprite);
+  }
+  manifest->sourceCount_ = pool.Count();
+  return manifest;
+}
+
+std::shared_ptr<Sprite> SpriteManifest::Find(std::string_view name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> SpriteManifest::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, sprite] : sprites_) names.push_back(name);
+  return names;
+}
+
+std::shared_ptr<SpriteManifest> LoadSpriteManifest(Engine& engine, const std::string& file) {
+  auto manifest = SpriteManifest::Read(engine.Config().contentDir, file);
+  engine.GetAssets().SetProvider<Sprite>([manifest](std::string_view name) { return manifest->Find(name); });
+  return manifest;
+}
+
+}  // namespace eng

@@ -1,0 +1,102 @@
+#include "engine/render/sprite_sources.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+#include "engine/text/fonts.h"
+
+namespace eng {
+
+namespace {
+
+std::uint32_t BigEndian32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+bool EnsureImage() {
+  static const bool started = [] {
+    const int wanted = IMG_INIT_PNG;
+    if ((IMG_Init(wanted) & wanted) == wanted) return true;
+    log::Error("SDL_image could not start PNG support: {}", IMG_GetError());
+    return false;
+  }();
+  return started;
+}
+
+}  // namespace
+
+Texture* RasterSource::Get(SDL_Renderer* renderer) {
+  if (Texture* t = slot_.Get(renderer)) return t;
+  if (failed_ || !renderer) return nullptr;
+  SurfacePtr surface = Rasterise();
+  std::unique_ptr<Texture> texture = CreateTexture(renderer, surface.get(), Label().c_str());
+  if (!texture) {
+    failed_ = true;
+    return nullptr;
+  }
+  return slot_.Set(renderer, std::move(texture));
+}
+
+ImageFileSource::ImageFileSource(std::filesystem::path file, std::string label, int width, int height)
+    : file_(std::move(file)), label_(std::move(label)), width_(width), height_(height) {}
+
+bool ImageFileSource::IsSvg(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".svg";
+}
+
+SDL_Point ImageFileSource::PngSize(const std::filesystem::path& file) {
+  // Signature (8 bytes), then the IHDR chunk: length, "IHDR", width, height.
+  static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return {0, 0};
+  if (!std::equal(kSignature.begin(), kSignature.end(), head.begin())) return {0, 0};
+  if (std::string_view(reinterpret_cast<const char*>(head.data() + 12), 4) != "IHDR") return {0, 0};
+  return {static_cast<int>(BigEndian32(head.data() + 16)), static_cast<int>(BigEndian32(head.data() + 20))};
+}
+
+SurfacePtr ImageFileSource::Rasterise() const {
+  SurfacePtr surface;
+  if (IsSvg(file_)) {
+    if (SDL_RWops* rw = SDL_RWFromFile(file_.string().c_str(), "rb")) {
+      surface.reset(IMG_LoadSizedSVG_RW(rw, width_, height_));
+      SDL_RWclose(rw);
+    }
+    // The SVG keeps its aspect; the sprite's region is the size asked for.
+    if (surface) surface = Centred(std::move(surface), width_, height_);
+  } else if (EnsureImage()) {
+    surface = ToArgb(SurfacePtr(IMG_Load(file_.string().c_str())));
+  }
+  if (!surface) log::Error("Sprite picture {} could not be read: {}", label_, IMG_GetError());
+  return surface;
+}
+
+EmojiSource::EmojiSource(std::string glyph) : glyph_(std::move(glyph)) {
+  if (!EnsureTtf()) return;
+  if (TTF_Font* font = Fonts::Default().Emoji().At(Fonts::kEmojiStrike)) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, glyph_.c_str(), &w, &h) == 0) size_ = {w, h};
+  }
+}
+
+SurfacePtr EmojiSource::Rasterise() const {
+  TTF_Font* font = size_.x > 0 ? Fonts::Default().Emoji().At(Fonts::kEmojiStrike) : nullptr;
+  SurfacePtr surface;
+  if (font) surface = ToArgb(SurfacePtr(TTF_RenderUTF8_Blended(font, glyph_.c_str(), SDL_Color{255, 255, 255, 255})));
+  if (!surface) {
+    log::Error("Emoji \"{}\" could not be drawn: {}", glyph_, TTF_GetError());
+    return nullptr;
+  }
+  return Centred(std::move(surface), size_.x, size_.y);
+}
+
+}  // namespace eng

@@ -1,0 +1,11 @@
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+
+namespace eng {
+
+Texture::~Texture() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+}  // namespace eng
