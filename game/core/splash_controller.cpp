@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "game/core/global_controller.h"
 #include "game/services/ads/ad_networks.h"
+#include "game/ui/ui_progress.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ ENG_REGISTER_COMPONENT(SplashController);
 
 void SplashController::Reflect(eng::Fields& f) {
   f("sceneToLoad", sceneToLoad);
+  f("loadingBar", loadingBar);
   f("loadTime", loadTime);
 }
 
@@ -28,9 +30,11 @@ void SplashController::Start() {
   if (load_) load_->allowActivation = !showAOA;
   GlobalController::StartSceneName = "Splash";
   eng::Ref<SplashController> self(this);
-  GetEngine().GetTweens().Value(0.0f, 1.0f, loadTime, [](float) {}, this).OnComplete([self] {
+  auto done = [self] {
     if (self) self->isDoneLoading = true;
-  });
+  };
+  if (loadingBar) loadingBar->SetProgress(1, 0, loadTime, done);
+  else GetEngine().GetTweens().Value(0.0f, 1.0f, loadTime, [](float) {}, this).OnComplete(done);
 }
 
 void SplashController::AllowActivation() {

@@ -13,10 +13,13 @@ class AsyncSceneLoad;
 
 namespace game {
 
+class UIProgress;
+
 class SplashController : public eng::Component {
   ENG_COMPONENT(SplashController)
  public:
   std::string sceneToLoad = "Game";
+  eng::Ref<UIProgress> loadingBar;
   float loadTime = 6;
 
   bool isDoneLoading = false;

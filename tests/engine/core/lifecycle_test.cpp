@@ -37,8 +37,8 @@ class Recorder : public eng::Component {
 };
 
 TEST(Lifecycle, HooksRunInOrderAcrossFrames) {
+  std::vector<std::string> j;  // outlives the engine, whose teardown still writes to it
   TestEngine engine;
-  std::vector<std::string> j;
   eng::GameObject* o = engine->CreateObject("o");
   o->AddComponent<Recorder>(&j);
   EXPECT_EQ(j, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
@@ -50,8 +50,8 @@ TEST(Lifecycle, HooksRunInOrderAcrossFrames) {
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnlyWhenActivated) {
+  std::vector<std::string> j;  // outlives the engine, whose teardown still writes to it
   TestEngine engine;
-  std::vector<std::string> j;
   eng::GameObject* parent = engine->CreateObject("parent");
   parent->SetActive(false);
   eng::GameObject* child = engine->CreateObject("child", parent);
@@ -64,8 +64,8 @@ TEST(Lifecycle, InactiveObjectWakesOnlyWhenActivated) {
 }
 
 TEST(Lifecycle, DisabledComponentNeitherStartsNorTicks) {
+  std::vector<std::string> j;  // outlives the engine, whose teardown still writes to it
   TestEngine engine;
-  std::vector<std::string> j;
   auto* r = engine->CreateObject("o")->AddComponent<Recorder>(&j);
   r->SetEnabled(false);
   engine.Step(3);
@@ -77,8 +77,8 @@ TEST(Lifecycle, DisabledComponentNeitherStartsNorTicks) {
 }
 
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+  std::vector<std::string> j;  // outlives the engine, whose teardown still writes to it
   TestEngine engine;
-  std::vector<std::string> j;
   auto* r = engine->CreateObject("o")->AddComponent<Recorder>(&j, "a");
   engine.Step();
   r->onUpdate = [&](Recorder& self) {
@@ -94,8 +94,8 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
 }
 
 TEST(Lifecycle, DestroyDuringUpdateIsDeferredToFrameEnd) {
+  std::vector<std::string> j;  // outlives the engine, whose teardown still writes to it
   TestEngine engine;
-  std::vector<std::string> j;
   eng::GameObject* victim = engine->CreateObject("victim");
   victim->AddComponent<Recorder>(&j, "v");
   auto* killer = engine->CreateObject("killer")->AddComponent<Recorder>(&j, "k");
@@ -115,8 +115,8 @@ TEST(Lifecycle, DestroyDuringUpdateIsDeferredToFrameEnd) {
 }
 
 TEST(Lifecycle, DestroyingParentTearsDownChildrenAndClearsRefs) {
+  std::vector<std::string> j;  // outlives the engine, whose teardown still writes to it
   TestEngine engine;
-  std::vector<std::string> j;
   eng::GameObject* parent = engine->CreateObject("p");
   eng::GameObject* child = engine->CreateObject("c", parent);
   auto* rc = child->AddComponent<Recorder>(&j, "c");
