@@ -20,7 +20,7 @@ bool IsPlainName(std::string_view name) {
   return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." && name != "..";
 }
 
-// Reads FOLDER/NAME.json under content/ once; nullptr for a missing file, a format error for a
+// Reads FOLDER/NAME.json under content/ once (comments allowed, as in every content file); nullptr for a missing file, a format error for a
 // broken one (read again next time, so a fixed file loads).
 template <class T, class ReadFn>
 AssetLibrary::Provider<T> FileProvider(Engine& engine, std::string folder, ReadFn read) {
@@ -33,7 +33,7 @@ AssetLibrary::Provider<T> FileProvider(Engine& engine, std::string folder, ReadF
     if (!in) return nullptr;
     Json json;
     try {
-      json = Json::parse(in);
+      json = Json::parse(in, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     } catch (const Json::parse_error& e) {
       throw AnimationFormatError(file + ": " + e.what());
     }

@@ -33,10 +33,10 @@ class SkeletonReader {
   void ReadBones(const JsonCursor& list) {
     if (list.Size() == 0) list.Fail("a skeleton needs at least its root bone");
     list.ForEachItem([&](size_t i, const JsonCursor& item) {
-      item.AllowKeys({"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "length"});
       BoneData bone;
       bone.name = item.Member("name").AsString();
       const JsonCursor json = item.Labelled(bone.name);
+      json.AllowKeys({"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "length"});
       if (data_.FindBone(bone.name) >= 0) json.Fail("a second bone named \"" + bone.name + "\"");
       if (i == 0) {
         if (json.Has("parent") && !json.Member("parent").Raw().is_null())
@@ -55,10 +55,10 @@ class SkeletonReader {
 
   void ReadSlots(const JsonCursor& list) {
     list.ForEachItem([&](size_t, const JsonCursor& item) {
-      item.AllowKeys({"name", "bone", "attachment", "color"});
       SlotData slot;
       slot.name = item.Member("name").AsString();
       const JsonCursor json = item.Labelled(slot.name);
+      json.AllowKeys({"name", "bone", "attachment", "color"});
       if (data_.FindSlot(slot.name) >= 0) json.Fail("a second slot named \"" + slot.name + "\"");
       std::string bone = json.String("bone", data_.bones[0].name);
       slot.bone = data_.FindBone(bone);
