@@ -75,7 +75,7 @@ void Rigidbody::CreateBody(b2World& world) {
   def.angularDamping = angularDamping;
   def.fixedRotation = freezeRotation;
   def.linearVelocity = eng::ToB2(velocity);
-  def.angularVelocity = angularVelocity * kDegToRad;
+  def.angularVelocity = freezeRotation ? 0 : angularVelocity * kDegToRad;
   body_ = world.CreateBody(&def);
   pushed_ = Current();
   syncedPosition_ = t.Position().xy();
@@ -101,13 +101,15 @@ void Rigidbody::PushSettings() {
   }
   if (now.linearDamping != pushed_.linearDamping) body_->SetLinearDamping(now.linearDamping);
   if (now.angularDamping != pushed_.angularDamping) body_->SetAngularDamping(now.angularDamping);
-  if (now.freezeRotation != pushed_.freezeRotation) {
-    body_->SetFixedRotation(now.freezeRotation);
-    massDirty_ = true;
-  }
   if (now.mass != pushed_.mass) massDirty_ = true;
   if (now.velocity != pushed_.velocity) body_->SetLinearVelocity(eng::ToB2(now.velocity));
-  if (now.angularVelocity != pushed_.angularVelocity) body_->SetAngularVelocity(now.angularVelocity * kDegToRad);
+  // Box2D keeps spinning a fixed-rotation body at any angular velocity it is given.
+  if (now.angularVelocity != pushed_.angularVelocity && !now.freezeRotation)
+    body_->SetAngularVelocity(now.angularVelocity * kDegToRad);
+  if (now.freezeRotation != pushed_.freezeRotation) {
+    body_->SetFixedRotation(now.freezeRotation);  // which also stops any spin
+    massDirty_ = true;
+  }
   // A static body keeps no velocity: read back what the body accepted.
   velocity = FromB2(body_->GetLinearVelocity());
   angularVelocity = body_->GetAngularVelocity() * kRadToDeg;

@@ -121,8 +121,11 @@ TEST(DesktopStandIns, ShiftPinsASecondFingerSoTwoObjectsAreHeld) {
   in.InjectPointerUp(0, right);
   s.engine.Step();
 
-  EXPECT_EQ(s.journal, (Journal{"Left.Down#1", "Left.Drag#1", "Left.Drag#1", "Right.Down#0", "Left.Up#1",
-                                "Right.Drag#0", "Right.Up#0"}));
+  EXPECT_EQ(s.journal, (Journal{"Left.Down#1",                   // pinned
+                                "Left.Drag#1",                   // button released, finger stays
+                                "Right.Down#0", "Left.Drag#1",   // both held
+                                "Right.Drag#0", "Left.Up#1",     // Shift released
+                                "Right.Up#0"}));
 }
 
 struct PinchCase {

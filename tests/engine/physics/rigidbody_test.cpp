@@ -187,6 +187,7 @@ TEST(Rigidbody, CarriesTheCollidersOfItsChildren) {
   auto* ledge = w.Collider("Ledge", {3, 0});  // only under the child
   ledge->size = {1, 1};
   eng::Rigidbody* rb = w.Body<eng::CircleCollider>("Body", {0, 3});
+  rb->freezeRotation = true;  // so it hangs from the ledge rather than tipping off it
   auto* arm = w.Collider("Arm", {3, 3}, &rb->Object());
   w.engine.RunFor(2.0);
   // The arm rests on the ledge (top at 0.5), holding the whole body up.
