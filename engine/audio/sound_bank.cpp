@@ -1,0 +1,79 @@
+#include "engine/audio/sound_bank.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_library.h"
+#include "engine/audio/synth_recipe.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::variant<SynthRecipe, std::filesystem::path> ReadEntry(const Json& entry, const std::filesystem::path& folder) {
+  if (!entry.is_object() || entry.size() != 1 || !(entry.contains("synth") || entry.contains("file")))
+    throw SynthRecipeError("an entry is { \"synth\": {...} } or { \"file\": \"sounds/name.wav\" }");
+  if (entry.contains("synth")) return ReadSynthRecipe(entry["synth"]);
+  if (!entry["file"].is_string()) throw SynthRecipeError("\"file\" is a path beside the manifest");
+  const std::filesystem::path relative = entry["file"].get<std::string>();
+  if (relative.empty() || relative.is_absolute()) throw SynthRecipeError("\"file\" is a path beside the manifest");
+  const std::filesystem::path path = folder / relative;
+  if (!std::filesystem::is_regular_file(path)) throw SynthRecipeError("no file " + path.string());
+  return path;
+}
+
+}  // namespace
+
+SoundBank::SoundBank(const std::filesystem::path& manifest) {
+  std::ifstream in(manifest);
+  if (!in) {
+    log::Error("Sound manifest {} cannot be read; there are no sounds", manifest.string());
+    return;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  if (!json.is_object()) {
+    log::Error("Sound manifest {} is not a JSON object of sounds; there are no sounds", manifest.string());
+    return;
+  }
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    try {
+      entries_.emplace(it.key(), Entry{ReadEntry(it.value(), manifest.parent_path()), nullptr});
+    } catch (const SynthRecipeError& e) {
+      log::Error("Sound manifest {}: sound \"{}\" left out: {}", manifest.filename().string(), it.key(), e.what());
+    }
+  }
+}
+
+std::vector<std::string> SoundBank::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : entries_) names.push_back(name);
+  return names;
+}
+
+std::shared_ptr<AudioClip> SoundBank::Get(std::string_view name) {
+  auto it = entries_.find(name);
+  if (it == entries_.end()) return nullptr;
+  Entry& entry = it->second;
+  if (!entry.clip && !entry.failed) {
+    if (const auto* recipe = std::get_if<SynthRecipe>(&entry.source))
+      entry.clip = AudioClip::FromMono(it->first, RenderSynth(*recipe, AudioClip::kSampleRate));
+    else
+      entry.clip = AudioClip::FromFile(it->first, std::get<std::filesystem::path>(entry.source));
+    entry.failed = !entry.clip;
+  }
+  return entry.clip;
+}
+
+void InstallAudioClips(Engine& engine) {
+  auto bank = std::make_shared<SoundBank>(engine.Config().contentDir / "assets" / "sounds.json");
+  engine.GetAssets().SetProvider<AudioClip>([bank](std::string_view name) { return bank->Get(name); });
+}
+
+}  // namespace eng
