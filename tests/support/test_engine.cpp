@@ -1,5 +1,10 @@
 #include "tests/support/test_engine.h"
 
+#include <filesystem>
+
+#include "engine/audio/sound_bank.h"
+#include "engine/render/sprite_manifest.h"
+
 namespace testing_support {
 
 TestEngine::TestEngine(const char* contentDir) {
@@ -7,6 +12,10 @@ TestEngine::TestEngine(const char* contentDir) {
   config.contentDir = contentDir;
   config.seed = 1234;
   engine_ = std::make_unique<eng::Engine>(config);
+  // Templates name sprites and sounds; they bind without a display or an audio device.
+  const std::filesystem::path content(contentDir);
+  if (std::filesystem::exists(content / "assets/sprites.json")) eng::LoadSpriteManifest(*engine_);
+  if (std::filesystem::exists(content / "assets/sounds.json")) eng::InstallAudioClips(*engine_);
 }
 
 void TestEngine::Step(int frames, double dt) {
