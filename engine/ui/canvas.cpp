@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/render_context.h"
+#include "engine/render/sdl_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/ui_element.h"
@@ -21,14 +22,6 @@ std::vector<UIElement*> LiveElements(const GameObject& object) {
   std::vector<UIElement*> elements = object.GetComponents<UIElement>();
   std::erase_if(elements, [](UIElement* e) { return !e->IsActiveAndEnabled(); });
   return elements;
-}
-
-// World to screen pixels as CAMERA sees it (the inverse of Camera::ScreenToWorld).
-Affine2 CameraView(const Camera& camera) {
-  Vec2 screen = camera.ScreenSize();
-  float ppu = camera.PixelsPerUnit();
-  Affine2 localToScreen{ppu, 0, 0, -ppu, screen.x * 0.5f, screen.y * 0.5f};
-  return localToScreen * camera.GetTransform().WorldMatrix().Inverse();
 }
 
 // Raycaster priorities: screen-space canvases above every world-space one, then sorting layer,
@@ -76,7 +69,7 @@ Affine2 Canvas::CanvasToWorld() const {
 Affine2 Canvas::CanvasToScreen() const {
   if (renderMode == RenderMode::WorldSpace) {
     const Camera* camera = GetEngine().MainCamera();
-    return camera ? CameraView(*camera) * CanvasToWorld() : CanvasToWorld();
+    return camera ? WorldToScreenMatrix(*camera, camera->ScreenSize()) * CanvasToWorld() : CanvasToWorld();
   }
   Vec2 screen = GetEngine().ScreenSize();
   float s = ScaleFactor();
