@@ -25,6 +25,7 @@ ScrollRect* UIInteractive::EnclosingScrollRect() const {
 void UIInteractive::Reset() {
   pressed_ = false;
   dragging_ = false;
+  handedOff_ = false;
   handedTo_.Reset();
 }
 
@@ -39,14 +40,15 @@ void UIInteractive::OnPointerDown(const PointerEvent& e) {
 
 void UIInteractive::OnPointerDrag(const PointerEvent& e) {
   if (!pressed_ || e.pointerId != pointerId_) return;
-  if (ScrollRect* list = handedTo_.Get()) {
-    list->DragTo(e.screenPosition);
+  if (handedOff_) {
+    if (ScrollRect* list = handedTo_.Get()) list->DragTo(e.screenPosition);
     return;
   }
   if (!dragging_) {
     Vec2 moved = e.screenPosition - pressPosition_;
     if (moved.Length() <= dragThreshold) return;
     if (ScrollRect* list = EnclosingScrollRect(); list && list->TakesDragAlong(moved)) {
+      handedOff_ = true;
       handedTo_.Reset(list);
       list->BeginDrag(pressPosition_);
       list->DragTo(e.screenPosition);
@@ -64,7 +66,7 @@ void UIInteractive::OnPointerDrag(const PointerEvent& e) {
 
 void UIInteractive::OnPointerUp(const PointerEvent& e) {
   if (!pressed_ || e.pointerId != pointerId_) return;
-  const bool wasDragging = dragging_;
+  const bool wasDragging = dragging_, wasHandedOff = handedOff_;
   ScrollRect* list = handedTo_.Get();
   Reset();
   if (list) list->EndDrag();
@@ -74,7 +76,7 @@ void UIInteractive::OnPointerUp(const PointerEvent& e) {
   }
   OnReleased(e);
   onReleased.Invoke(e);
-  if (!list && IsActiveAndEnabled() && IsInteractable() && ContainsScreenPoint(e.screenPosition)) {
+  if (!wasHandedOff && IsActiveAndEnabled() && IsInteractable() && ContainsScreenPoint(e.screenPosition)) {
     OnClicked();
     onClick.Invoke();
   }

@@ -64,6 +64,7 @@ class UIInteractive : public UIElement {
 
   bool pressed_ = false;
   bool dragging_ = false;
+  bool handedOff_ = false;  // the drag went to a scroll list, which may be gone since
   int pointerId_ = 0;
   Vec2 pressPosition_{};
   Vec2 lastPosition_{};

@@ -175,6 +175,16 @@ TEST(ScrollRect, DragAlongTheAxisStartedOnAButtonScrollsTheList) {
   EXPECT_FALSE(scene.list->IsScrolling());
 }
 
+TEST(ScrollRect, AHandedOverDragNeverClicksEvenIfTheListGoes) {
+  ListScene scene;
+  scene.Press(ListScene::kCentre);
+  scene.MoveTo(ListScene::kCentre - Vec2{0, 40});
+  scene.engine->Destroy(scene.list);
+  scene.MoveTo(ListScene::kCentre);
+  scene.Release(ListScene::kCentre);
+  EXPECT_EQ(scene.journal, std::vector<std::string>{"released"});
+}
+
 TEST(ScrollRect, DragAcrossTheAxisStaysWithTheButton) {
   ListScene scene;
   scene.Press(ListScene::kCentre);
