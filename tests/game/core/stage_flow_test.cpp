@@ -343,6 +343,20 @@ TEST_F(StageFlowTest, MissingTemplateLeavesTheStageWithoutALevel) {
   EXPECT_FALSE(log.Has("ShowInGameUI 7"));
 }
 
+TEST_F(StageFlowTest, ALevelPlacedAtDesignTimeIsUsedAsItIs) {
+  engine = std::make_unique<testing_support::TestEngine>(TRICKSTER_TEST_DATA_DIR "/stage");
+  eng::GameObject* stageObject = (*engine)->CreateObject("Stage");
+  auto* lc = stageObject->AddComponent<LevelController>();
+  eng::GameObject* placed = (*engine)->CreateObject("Placed", stageObject);
+  placed->AddComponent<FlowTestLevel>();
+  EXPECT_EQ(lc->LoadLevel(2, 3), 2);
+  lc->SetUpLevel();
+  ASSERT_TRUE(lc->Level);
+  EXPECT_EQ(&lc->Level->Object(), placed);
+  EXPECT_EQ(stageObject->Children().size(), 1u) << "no template was instantiated";
+  EXPECT_EQ(lc->CurrentLevel, 2);
+}
+
 // ---- Start-up with the direct network's app-open advertisement -----------------------------
 
 class SplashTest : public StageFlowTest {
