@@ -38,7 +38,7 @@ void DrawQuad(RenderContext& ctx, const Texture& texture, Color tint, Rect local
 
 }  // namespace
 
-Texture* ScratchCover::MaskTexture(SDL_Renderer* renderer, ScratchMask& mask, bool& changed) {
+Texture* ScratchCover::UpdateMaskTexture(SDL_Renderer* renderer, ScratchMask& mask) {
   Texture* texture = maskSlot_.Get(renderer);
   if (!texture || texture->Width() != mask.Columns() || texture->Height() != mask.Rows()) {
     SDL_Texture* sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
@@ -50,20 +50,16 @@ Texture* ScratchCover::MaskTexture(SDL_Renderer* renderer, ScratchMask& mask, bo
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);  // soft edges where the cells are stretched
     texture = maskSlot_.Set(renderer, std::make_unique<Texture>(sdl, mask.Columns(), mask.Rows()));
-    changed = true;
   }
-  if (changed || mask.Dirty()) {
-    // White with the cover left as alpha: tinted, it is the solid cover; multiplied, it cuts a sprite.
-    const auto& cells = mask.Cells();
-    pixels_.resize(cells.size() * 4);
-    for (size_t i = 0; i < cells.size(); ++i) {
-      pixels_[i * 4 + 0] = pixels_[i * 4 + 1] = pixels_[i * 4 + 2] = 255;
-      pixels_[i * 4 + 3] = cells[i];
-    }
-    SDL_UpdateTexture(texture->Sdl(), nullptr, pixels_.data(), mask.Columns() * 4);
-    mask.ClearDirty();
-    changed = true;
+  // White with the cover left as alpha: tinted, it is the solid cover; multiplied, it cuts a sprite.
+  const auto& cells = mask.Cells();
+  pixels_.resize(cells.size() * 4);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    pixels_[i * 4 + 0] = pixels_[i * 4 + 1] = pixels_[i * 4 + 2] = 255;
+    pixels_[i * 4 + 3] = cells[i];
   }
+  SDL_UpdateTexture(texture->Sdl(), nullptr, pixels_.data(), mask.Columns() * 4);
+  mask.ClearDirty();
   return texture;
 }
 
@@ -110,19 +106,20 @@ Texture* ScratchCover::Compose(SDL_Renderer* renderer, Texture& maskTexture, con
 
 void ScratchCover::Draw(RenderContext& ctx, ScratchMask& mask, const Sprite* sprite, Color tint, Rect local,
                         const Affine2& model) {
-  SDL_Renderer* renderer = ctx.Sdl();
-  if (!renderer) return;
-  bool changed = false;
-  Texture* maskTexture = MaskTexture(renderer, mask, changed);
-  if (!maskTexture) return;
-  Texture* spriteTexture = sprite && sprite->source && !composeFailed_ ? sprite->source->Get(renderer) : nullptr;
-  if (!spriteTexture) {
-    DrawQuad(ctx, *maskTexture, tint, local, model);
-    return;
+  SDL_Renderer* device = ctx.Device();
+  if (!device) return;
+  Texture* spriteTexture = sprite && sprite->source && !composeFailed_ ? sprite->source->Get(device) : nullptr;
+  Texture* maskTexture = maskSlot_.Get(device);
+  Texture* composed = composedSlot_.Get(device);
+  const bool stale = !maskTexture || mask.Dirty() || (spriteTexture && (!composed || composedSprite_ != sprite));
+  if (stale) {
+    // Drawing already queued may use these textures: send it before they change.
+    SDL_Renderer* renderer = ctx.Sdl();
+    maskTexture = UpdateMaskTexture(renderer, mask);
+    if (!maskTexture) return;
+    composed = spriteTexture ? Compose(renderer, *maskTexture, *sprite, *spriteTexture) : nullptr;
   }
-  Texture* composed = composedSlot_.Get(renderer);
-  if (!composed || changed || composedSprite_ != sprite) composed = Compose(renderer, *maskTexture, *sprite, *spriteTexture);
-  DrawQuad(ctx, composed ? *composed : *maskTexture, tint, local, model);
+  DrawQuad(ctx, spriteTexture && composed ? *composed : *maskTexture, tint, local, model);
 }
 
 }  // namespace eng

@@ -22,7 +22,8 @@ class ScratchCover {
   void Draw(RenderContext& ctx, ScratchMask& mask, const Sprite* sprite, Color tint, Rect local, const Affine2& model);
 
  private:
-  Texture* MaskTexture(SDL_Renderer* renderer, ScratchMask& mask, bool& changed);
+  // Uploads the mask's cells (making the texture when needed).
+  Texture* UpdateMaskTexture(SDL_Renderer* renderer, ScratchMask& mask);
   Texture* Compose(SDL_Renderer* renderer, Texture& maskTexture, const Sprite& sprite, Texture& spriteTexture);
 
   TextureSlot maskSlot_;
