@@ -13,7 +13,7 @@ void ProgressBar::Reflect(Fields& f) {
 }
 
 // Template references are bound after construction, so the image is set up on start.
-void ProgressBar::Start() { Apply(); }
+void ProgressBar::Start() { SetValue(value_); }
 
 void ProgressBar::SetValue(float value) {
   value_ = math::Clamp01(value);
