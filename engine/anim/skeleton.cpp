@@ -9,11 +9,6 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
   UpdateWorldTransform();
 }
 
-void Skeleton::SetSlotsToSetupPose() {
-  pose_.slots = data_->SetupPose().slots;
-  pose_.drawOrder = data_->SetupPose().drawOrder;
-}
-
 bool Skeleton::SetSkin(std::string_view skinName) {
   const Skin* skin = data_->FindSkin(skinName);
   if (!skin) return false;

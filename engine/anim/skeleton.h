@@ -26,8 +26,6 @@ class Skeleton {
   bool flipY = false;
 
   void SetToSetupPose() { pose_ = data_->SetupPose(); }
-  void SetBonesToSetupPose() { pose_.bones = data_->SetupPose().bones; }
-  void SetSlotsToSetupPose();
 
   // Switches skin by name ("" or "default" for the default skin alone); false for an unknown
   // name, which leaves the skin as it was. A slot's attachment comes from the skin and, when the

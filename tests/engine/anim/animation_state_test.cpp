@@ -65,9 +65,13 @@ TEST_F(AnimationStateTest, CompletesAtTheEndOfEveryLoopOnlyWhenLooping) {
     SCOPED_TRACE(c.loop ? "looping" : "once");
     state.ClearTracks();
     int completions = 0;
-    state.SetAnimation(0, "Wave", c.loop)->onComplete = [&](eng::TrackEntry&) { ++completions; };
-    Run(3.5f);
+    eng::TrackEntryPtr wave = state.SetAnimation(0, "Wave", c.loop);
+    wave->onComplete = [&](eng::TrackEntry&) { ++completions; };
+    Run(0.9f);
+    EXPECT_FALSE(wave->IsComplete());
+    Run(2.6f);
     EXPECT_EQ(completions, c.completions);
+    EXPECT_TRUE(wave->IsComplete());
   }
 }
 
@@ -116,11 +120,16 @@ TEST_F(AnimationStateTest, QueuedBehindAnotherStartsOnThatEntrysClock) {
     eng::TrackEntryPtr next = state.AddAnimation(0, "Hold90", false, c.delay);
     Run(c.startsAt - 0.2f - 2 * kStep);
     EXPECT_EQ(state.Current(0), wave.get());  // the previous entry plays on while it waits
+    EXPECT_EQ(state.Queued(0), std::vector<eng::TrackEntry*>{next.get()});
     Run(4 * kStep);
     EXPECT_EQ(state.Current(0), next.get());
+    EXPECT_TRUE(state.Queued(0).empty());
     EXPECT_GE(interruptedAt, c.startsAt);
     EXPECT_LT(interruptedAt, c.startsAt + kStep + 1e-4f);
     EXPECT_EQ(completions, c.startsAt >= 1.0f ? 1 : 0);
+    // The step that started it counts in full: the new entry is exactly as far past its start
+    // as the old one (still fading out underneath) is past the starting point.
+    EXPECT_NEAR(next->trackTime, wave->trackTime - c.startsAt, 1e-4);
   }
 }
 
