@@ -1,0 +1,40 @@
+#include "game/levels/framework/sounds.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/scene/fields.h"
+#include "game/presentation/sound_effects.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(Sounds);
+
+namespace {
+void Play(const std::string& clip) {
+  if (clip.empty()) return;
+  if (SoundEffects* sfx = Sfx::Get()) sfx->PlaySingle(clip, 1, false, 1);
+}
+}  // namespace
+
+void Sounds::Reflect(eng::Fields& f) {
+  f("tapSfx", tapSfx);
+  f("foundSfx", foundSfx);
+}
+
+void Sounds::Awake() { instance_ = this; }
+
+void Sounds::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void Sounds::playTapSfx() { Play(tapSfx); }
+
+void Sounds::playFoundSfx() {
+  // No haptics service exists yet; the success haptic joins here once one registers.
+  Play(foundSfx);
+}
+
+void PlayTapSfx() {
+  if (Sounds* sounds = Sounds::Instance()) sounds->playTapSfx();
+}
+
+}  // namespace game

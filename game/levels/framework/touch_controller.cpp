@@ -1,0 +1,23 @@
+#include "game/levels/framework/touch_controller.h"
+
+#include "engine/scene/component_registry.h"
+#include "game/core/level_controller.h"
+#include "game/core/stage_controller.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(TouchController);
+
+void TouchController::Awake() { instance_ = this; }
+
+void TouchController::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+bool TouchController::IsReady() const {
+  const LevelController* levels = LevelController::Instance();
+  const StageController* stage = StageController::Instance();
+  return levels && levels->Level && stage && !stage->IsOver;
+}
+
+}  // namespace game
