@@ -36,7 +36,13 @@ void SkeletonRenderer::Start() {
   if (!Player()) log::Error("{}: SkeletonRenderer has no skeleton", Object().Path());
 }
 
-void SkeletonRenderer::Update() { UpdateWith(GetEngine().GetTime().deltaTime); }
+void SkeletonRenderer::Update() {
+  if (SkeletonPlayer* p = Player()) p->state.Update(GetEngine().GetTime().deltaTime);
+}
+
+void SkeletonRenderer::LateUpdate() {
+  if (SkeletonPlayer* p = Player()) p->Pose();
+}
 
 void SkeletonRenderer::UpdateWith(float delta) {
   if (SkeletonPlayer* p = Player()) p->Update(delta);

@@ -1,6 +1,7 @@
 #pragma once
-// Shows a skeleton at its object's transform: poses it every frame with the game's deltaTime and
-// draws its slots through the render context.
+// Shows a skeleton at its object's transform: advances its animations with the game's deltaTime
+// in Update (completion callbacks run there), poses it in LateUpdate, so animations set by any
+// component during the frame already show, and draws its slots through the render context.
 //
 // Template fields: skeleton (asset name), skin, animation (played on track 0 from the start),
 // loop, timeScale (the animation state's, at creation), flipX, flipY, color, sortingLayer,
@@ -30,10 +31,11 @@ class SkeletonRenderer : public Renderable {
   void Reflect(Fields& f) override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void Draw(RenderContext& ctx) override;
 
-  // Advances the animation by DELTA seconds and poses the skeleton. Update calls it with the
-  // game's deltaTime; real-time playback calls it with real seconds.
+  // Advances the animation by DELTA seconds and poses the skeleton at once; for real-time
+  // playback, which passes real seconds while the game's time stands still.
   void UpdateWith(float delta);
 
   // nullptr while no skeleton asset is set.

@@ -42,6 +42,22 @@ TEST_F(SkeletonRendererTest, TemplateFieldsStartTheAnimation) {
   EXPECT_NEAR(entry->trackTime, 0.25f, 1e-3);  // half a second at the state's time scale 0.5
 }
 
+// Sets an animation from its Update, which runs after the renderer's.
+class LatePlayer : public eng::Component {
+  ENG_COMPONENT(LatePlayer)
+ public:
+  eng::SkeletonRenderer* renderer = nullptr;
+  void Update() override { renderer->State()->SetAnimation(0, "Hold90", true)->mixDuration = 0; }
+};
+
+TEST_F(SkeletonRendererTest, AnimationSetDuringTheFrameShowsThatFrame) {
+  eng::SkeletonRenderer* r = Spawn();
+  content.Engine().Step();
+  r->Object().AddComponent<LatePlayer>()->renderer = r;
+  content.Engine().Step();
+  EXPECT_NEAR(r->GetSkeleton()->BoneWorldRotation(r->GetSkeleton()->Data().FindBone("arm")), 100, 1e-3);
+}
+
 TEST_F(SkeletonRendererTest, SharesOneLoadedSkeleton) {
   EXPECT_EQ(&Spawn()->GetSkeleton()->Data(), &Spawn()->GetSkeleton()->Data());
 }
