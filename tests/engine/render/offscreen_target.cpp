@@ -36,6 +36,16 @@ Rgba OffscreenTarget::Pixel(int x, int y) const {
           static_cast<int>(p >> 24)};
 }
 
+std::vector<Rgba> OffscreenTarget::Pixels(SDL_Rect area) const {
+  std::vector<std::uint32_t> raw(static_cast<size_t>(area.w * area.h));
+  std::vector<Rgba> out;
+  if (!renderer_ || SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, raw.data(), area.w * 4) != 0) return out;
+  for (std::uint32_t p : raw)
+    out.push_back({static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff),
+                   static_cast<int>(p >> 24)});
+  return out;
+}
+
 RenderedEngine::RenderedEngine(int width, int height, const char* contentDir)
     : target_(width, height), engine_(contentDir) {
   engine_->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "tests/support/test_engine.h"
@@ -36,6 +37,8 @@ class OffscreenTarget {
   // The pixel at (X, Y) of what was drawn last (origin top-left).
   Rgba Pixel(int x, int y) const;
   Rgba Pixel(eng::Vec2 at) const { return Pixel(static_cast<int>(at.x), static_cast<int>(at.y)); }
+  // Every pixel of AREA, row by row.
+  std::vector<Rgba> Pixels(SDL_Rect area) const;
 
  private:
   int width_, height_;
