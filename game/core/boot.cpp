@@ -1,5 +1,6 @@
 #include "game/core/boot.h"
 
+#include "engine/anim/animation_assets.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/core/engine.h"
@@ -17,6 +18,7 @@ void Boot(eng::Engine& engine, eng::Host& host, const BootOptions& options) {
   engine.SetPrefs(eng::PrefStore::Open(options.dataDir));
   eng::LoadSpriteManifest(engine);
   eng::InstallAudioClips(engine);
+  eng::InstallAnimationAssets(engine);
   if (host.SdlRenderer()) engine.SetRenderer(std::make_unique<eng::SdlRenderer>(host.SdlRenderer()));
   if (host.AudioOpen()) engine.SetAudio(std::make_unique<eng::Audio>());
   GlobalController::ResetStatics();

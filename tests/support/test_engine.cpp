@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/anim/animation_assets.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/render/sprite_manifest.h"
 
@@ -16,6 +17,7 @@ TestEngine::TestEngine(const char* contentDir) {
   const std::filesystem::path content(contentDir);
   if (std::filesystem::exists(content / "assets/sprites.json")) eng::LoadSpriteManifest(*engine_);
   if (std::filesystem::exists(content / "assets/sounds.json")) eng::InstallAudioClips(*engine_);
+  eng::InstallAnimationAssets(*engine_);
 }
 
 void TestEngine::Step(int frames, double dt) {
