@@ -27,17 +27,20 @@ bool DecodeWav(const std::vector<std::uint8_t>& bytes, AudioClip& clip) {
     log::Error("Sound \"{}\": not a WAV file SDL can read: {}", clip.name, SDL_GetError());
     return false;
   }
-  SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                               AudioClip::kChannels, AudioClip::kSampleRate);
-  bool ok = stream && SDL_AudioStreamPut(stream, buffer, static_cast<int>(length)) == 0 &&
-            SDL_AudioStreamFlush(stream) == 0;
+  SDL_AudioCVT cvt;
+  bool ok = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, AudioClip::kChannels,
+                              AudioClip::kSampleRate) >= 0;
   if (ok) {
-    clip.samples.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(std::int16_t));
-    const int bytesOut = static_cast<int>(clip.samples.size() * sizeof(std::int16_t));
-    ok = SDL_AudioStreamGet(stream, clip.samples.data(), bytesOut) == bytesOut;
+    std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    std::copy(buffer, buffer + length, work.begin());
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    ok = cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0;
+    const size_t converted = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+    const auto* begin = reinterpret_cast<const std::int16_t*>(work.data());
+    if (ok) clip.samples.assign(begin, begin + converted / sizeof(std::int16_t));
   }
   if (!ok) log::Error("Sound \"{}\": could not convert: {}", clip.name, SDL_GetError());
-  if (stream) SDL_FreeAudioStream(stream);
   SDL_FreeWAV(buffer);
   return ok;
 }

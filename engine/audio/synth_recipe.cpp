@@ -46,10 +46,14 @@ float Level(const Json& object, std::string_view key, float fallback) {
   return static_cast<float>(v);
 }
 
-float NonNegative(const Json& object, std::string_view key, float fallback) {
+double NonNegative(const Json& object, std::string_view key, double fallback) {
   const double v = Number(object, key, fallback);
   if (v < 0) Fail("\"" + std::string(key) + "\" is never negative");
-  return static_cast<float>(v);
+  return v;
+}
+
+float NonNegativeFloat(const Json& object, std::string_view key, float fallback) {
+  return static_cast<float>(NonNegative(object, key, fallback));
 }
 
 Waveform ReadWave(const Json& j) {
@@ -66,13 +70,13 @@ Waveform ReadWave(const Json& j) {
 void ReadInstrument(const Json& object, SynthNote& note) {
   if (object.contains("wave")) note.wave = ReadWave(object["wave"]);
   note.volume = Level(object, "volume", note.volume);
-  note.attack = NonNegative(object, "attack", note.attack);
-  note.decay = NonNegative(object, "decay", note.decay);
+  note.attack = NonNegativeFloat(object, "attack", note.attack);
+  note.decay = NonNegativeFloat(object, "decay", note.decay);
   note.sustain = Level(object, "sustain", note.sustain);
-  note.release = NonNegative(object, "release", note.release);
+  note.release = NonNegativeFloat(object, "release", note.release);
   note.bend = static_cast<float>(Number(object, "bend", note.bend));
-  note.cutoff = NonNegative(object, "cutoff", note.cutoff);
-  note.cutoffTo = NonNegative(object, "cutoffTo", note.cutoffTo);
+  note.cutoff = NonNegativeFloat(object, "cutoff", note.cutoff);
+  note.cutoffTo = NonNegativeFloat(object, "cutoffTo", note.cutoffTo);
   if (object.contains("harmonics")) {
     const Json& h = object["harmonics"];
     if (!h.is_array()) Fail("\"harmonics\" is a list of amplitudes, found " + h.dump());
@@ -154,7 +158,7 @@ void ReadVoice(const Json& voice, double beat, std::vector<SynthNote>& out) {
         ReadInstrument(n, note);
         note.frequency = ReadPitch(n);
         note.start = NonNegative(n, "at", 0) * beat;
-        note.length = NonNegative(n, "length", 0.1f) * beat;
+        note.length = NonNegative(n, "length", 0.1) * beat;
         out.push_back(std::move(note));
       } catch (const SynthRecipeError& e) {
         Fail("notes item " + std::to_string(i) + ": " + e.what());
