@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace eng {
 
@@ -42,6 +43,31 @@ void MultiplyAlpha(SDL_Surface& surface, float alpha) {
   for (int y = 0; y < surface.h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch);
     for (int x = 0; x < surface.w; ++x) row[x] = (((row[x] >> 24) * scale >> 8) << 24) | (row[x] & 0x00ffffffu);
+  }
+}
+
+void BleedIntoTransparent(SDL_Surface& surface) {
+  const int w = surface.w, h = surface.h, stride = surface.pitch / 4;
+  auto* pixels = static_cast<std::uint32_t*>(surface.pixels);
+  const std::vector<std::uint32_t> before(pixels, pixels + static_cast<size_t>(stride) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (before[y * stride + x] >> 24) continue;
+      std::uint32_t r = 0, g = 0, b = 0, n = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          const std::uint32_t p = before[ny * stride + nx];
+          if (!(p >> 24)) continue;
+          r += (p >> 16) & 0xff;
+          g += (p >> 8) & 0xff;
+          b += p & 0xff;
+          ++n;
+        }
+      }
+      if (n) pixels[y * stride + x] = ((r / n) << 16) | ((g / n) << 8) | (b / n);
+    }
   }
 }
 

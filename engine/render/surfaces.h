@@ -22,6 +22,9 @@ SurfacePtr Centred(SurfacePtr surface, int w, int h);
 SurfacePtr Scaled(const SDL_Surface& surface, int w, int h);
 // Scales every pixel's alpha by ALPHA (0..1).
 void MultiplyAlpha(SDL_Surface& surface, float alpha);
+// Gives every fully transparent pixel next to a visible one that neighbour's colour (still fully
+// transparent), so linear filtering on the GPU does not blend edges towards black.
+void BleedIntoTransparent(SDL_Surface& surface);
 // Composites SRC over DST with its top-left at (X, Y), straight alpha on both sides: SDL's own
 // blit darkens edges drawn onto transparent pixels.
 void BlendOver(SDL_Surface& dst, const SDL_Surface& src, int x, int y);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/render/surfaces.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -51,6 +52,7 @@ void ReleaseRendererTextures(SDL_Renderer* renderer) { Registry().erase(renderer
 
 std::unique_ptr<Texture> CreateTexture(SDL_Renderer* renderer, SDL_Surface* surface, const char* what) {
   if (!renderer || !surface) return nullptr;
+  if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) BleedIntoTransparent(*surface);
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
   if (!t) {
     log::Error("Texture for {} could not be made: {}", what, SDL_GetError());

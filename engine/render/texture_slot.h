@@ -36,7 +36,8 @@ class TextureSlot {
 void ReleaseRendererTextures(SDL_Renderer* renderer);
 
 // A texture of SURFACE for RENDERER, alpha-blended and linearly filtered; nullptr on failure
-// (logged with WHAT). The surface stays the caller's.
+// (logged with WHAT). The surface stays the caller's; an ARGB8888 one gets its transparent
+// edge pixels coloured (BleedIntoTransparent) first.
 std::unique_ptr<Texture> CreateTexture(SDL_Renderer* renderer, SDL_Surface* surface, const char* what);
 
 }  // namespace eng

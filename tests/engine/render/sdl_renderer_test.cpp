@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/render/offscreen_target.h"
@@ -109,6 +111,16 @@ TEST_F(SdlRendererTest, FlipsMirrorTheTexture) {
     ExpectColour(At({-c.probe.x, -c.probe.y}), 0, 0, 255);
     r.Engine().Destroy(&s->Object());
   }
+}
+
+TEST_F(SdlRendererTest, MagnifiedEdgesDoNotDarken) {
+  // White beside transparent, stretched over many pixels: the filtered edge must stay white.
+  camera->background = {1, 1, 1, 1};
+  Sprite("edge", PaintedSprite(kWhite, {0, 0, 0, 0}, Halves::LeftRight, 4, 1))->GetTransform().SetLocalScale({2, 2, 1});
+  r.Render();
+  auto px = r.Target().Pixels({0, 40, 108, 112});
+  const Rgba darkest = *std::min_element(px.begin(), px.end(), [](Rgba a, Rgba b) { return a.r < b.r; });
+  EXPECT_GE(darkest.r, 250);
 }
 
 TEST_F(SdlRendererTest, LaterInTheDrawOrderCoversEarlier) {
