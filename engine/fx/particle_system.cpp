@@ -165,12 +165,19 @@ void ParticleSystem::EmitOne() {
   particles_.push_back(p);
 }
 
+const Sprite* ParticleSystem::SpriteOf(const Particle& p) const {
+  return p.sprite < static_cast<int>(sprites.size()) ? sprites[p.sprite].Get() : nullptr;
+}
+
 void ParticleSystem::Draw(RenderContext& ctx) {
   if (particles_.empty()) return;
   const Affine2 model = simulationSpace == SimulationSpace::Local ? GetTransform().WorldMatrix() : Affine2{};
-  const int batches = std::max(1, static_cast<int>(sprites.size()));
-  for (int batch = 0; batch < batches; ++batch) {
-    const Sprite* sprite = batch < static_cast<int>(sprites.size()) ? sprites[batch].Get() : nullptr;
+  // One batch per distinct sprite, however often the list names it (names repeat to weight the pick).
+  batchSprites_.clear();
+  for (const Particle& p : particles_)
+    if (std::find(batchSprites_.begin(), batchSprites_.end(), SpriteOf(p)) == batchSprites_.end())
+      batchSprites_.push_back(SpriteOf(p));
+  for (const Sprite* sprite : batchSprites_) {
     Vec2 shape{1, 1};  // the sprite's sides over its longer side
     if (sprite) {
       const Vec2 s = sprite->SizeInUnits();
@@ -180,7 +187,7 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     vertices_.clear();
     indices_.clear();
     for (const Particle& p : particles_) {
-      if (p.sprite != batch) continue;
+      if (SpriteOf(p) != sprite) continue;
       const float life = p.age / p.lifetime;
       const float size = p.size * sizeOverLifetime.Evaluate(life);
       const float turn = std::cos(p.tumblePhase);
@@ -195,7 +202,7 @@ void ParticleSystem::Draw(RenderContext& ctx) {
       for (int k = 0; k < 4; ++k) vertices_.push_back({p.position + Rotated(corners[k], p.rotation), c, uvs[k]});
       for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
     }
-    if (!vertices_.empty()) ctx.DrawTriangles(sprite, vertices_, indices_, model);
+    ctx.DrawTriangles(sprite, vertices_, indices_, model);
   }
 }
 

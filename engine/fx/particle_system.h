@@ -1,9 +1,9 @@
 #pragma once
 // A particle effect: emits particles from a shape over one cycle of DURATION seconds (a steady
 // rate plus timed bursts), repeating when looping, and moves, spins, tints and sizes each one
-// over its life. Each particle shows one of SPRITES picked at random (untextured squares when
-// there are none); the longer side of its sprite is SIZE world units. Particles of one sprite are
-// drawn as one batch of triangles.
+// over its life. Each particle shows one of SPRITES picked at random (a sprite named twice is
+// picked twice as often; untextured squares when there are none); the longer side of its sprite
+// is SIZE world units. Particles of one sprite are drawn as one batch of triangles.
 //
 // The emitter shape sits at the object's origin and turns with it: a point and a circle send
 // particles all around (a circle from anywhere inside RADIUS, outwards); a cone sends them up the
@@ -109,6 +109,7 @@ class ParticleSystem : public Renderable {
   void RunEmission(float dt);
   void EmitOne();
   float CycleLength() const;
+  const Sprite* SpriteOf(const Particle& p) const;
 
   Random random_;
   std::vector<Particle> particles_;
@@ -118,6 +119,7 @@ class ParticleSystem : public Renderable {
   float rateCarry_ = 0;  // fraction of a particle owed by the rate
 
   // Reused between frames so drawing allocates nothing.
+  std::vector<const Sprite*> batchSprites_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -366,6 +366,21 @@ TEST(ParticleDrawing, OneBatchOfQuadsPerSprite) {
   EXPECT_EQ(quads, 60u);
 }
 
+TEST(ParticleDrawing, ASpriteNamedTwiceIsPickedMoreOftenYetDrawnInOneBatch) {
+  testing_support::TestEngine engine;
+  const auto star = MakeSprite("star", 30, 30);
+  ParticleSystem* system = AddSystem(*engine, [&](ParticleSystem& s) {
+    s.sprites = {star, star, star, MakeSprite("dot", 30, 30)};
+    s.bursts = {{0, 200}};
+  });
+  engine.Step(1);
+  BatchRecorder recorder;
+  system->Draw(recorder);
+  ASSERT_EQ(recorder.batches.size(), 2u);
+  const auto& stars = recorder.batches[0].sprite == star.Get() ? recorder.batches[0] : recorder.batches[1];
+  EXPECT_NEAR(static_cast<double>(stars.vertices.size() / 4), 150, 25);
+}
+
 TEST(ParticleDrawing, WithoutSpritesOneUntexturedBatch) {
   testing_support::TestEngine engine;
   ParticleSystem* system = AddSystem(*engine, [](ParticleSystem& s) { s.bursts = {{0, 7}}; });
