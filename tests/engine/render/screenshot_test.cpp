@@ -72,12 +72,12 @@ TEST(Screenshot, SavesTheFrameAsDrawn) {
   SDL_FreeSurface(loaded);
   // The background pixel in the corner, the same in the file as on screen, and opaque.
   const auto corner = r.Pixel({2, 950});
-  const std::uint32_t saved = *static_cast<std::uint32_t*>(argb->pixels) + 0;  // (0, 0)
+  const std::uint32_t topLeft = *static_cast<const std::uint32_t*>(argb->pixels);
   const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + 950 * argb->pitch);
   EXPECT_EQ(static_cast<int>((row[2] >> 16) & 0xff), corner.r);
   EXPECT_EQ(static_cast<int>((row[2] >> 8) & 0xff), corner.g);
   EXPECT_EQ(static_cast<int>(row[2] & 0xff), corner.b);
-  EXPECT_EQ(saved >> 24, 0xffu);
+  EXPECT_EQ(topLeft >> 24, 0xffu);
   SDL_FreeSurface(argb);
 }
 
