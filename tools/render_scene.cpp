@@ -18,22 +18,18 @@
 
 #include <SDL.h>
 
-#include "engine/scene/component_registry.h"
-
 namespace {
 
-// Scratches the left half of its card as the scene starts, so a picture shows both sides.
-class ShowcaseScratch : public eng::Component {
-  ENG_COMPONENT(ShowcaseScratch)
- public:
-  void Start() override {
-    auto* surface = Object().GetComponent<eng::ScratchSurface>();
-    if (!surface) return;
-    const eng::Vec2 c = GetTransform().Position().xy();
-    for (float y = -1.0f; y <= 1.0f; y += 0.3f) surface->EraseStroke({c.x - 1.7f, c.y + y}, {c.x, c.y + y});
+// Scratches the left half of every scratch card in the scene, so a picture shows both sides.
+void ScratchLeftHalves(eng::Engine& engine) {
+  for (eng::ScratchSurface* surface : engine.FindObjectsOfType<eng::ScratchSurface>()) {
+    const eng::Vec2 c = surface->GetTransform().Position().xy();
+    const eng::Vec3 scale = surface->GetTransform().LossyScale();
+    const eng::Vec2 half{surface->size.x * scale.x / 2, surface->size.y * scale.y / 2};
+    for (float y = -half.y; y <= half.y; y += surface->brushRadius)
+      surface->EraseStroke({c.x - half.x - 0.5f, c.y + y}, {c.x, c.y + y});
   }
-};
-ENG_REGISTER_COMPONENT(ShowcaseScratch);
+}
 
 }  // namespace
 
@@ -48,6 +44,8 @@ int main(int argc, char** argv) {
   app.add_option("--content-dir", contentDir, "Content folder")->check(CLI::ExistingDirectory);
   app.add_option("--width", width, "Screen width in pixels");
   app.add_option("--height", height, "Screen height in pixels");
+  bool scratchHalf = false;
+  app.add_flag("--scratch-half", scratchHalf, "Scratch the left half of every scratch card as the scene starts");
   CLI11_PARSE(app, argc, argv);
 
   eng::HostOptions hostOptions;
@@ -68,7 +66,13 @@ int main(int argc, char** argv) {
   eng::InstallAnimationAssets(engine);
   engine.SetRenderer(std::make_unique<eng::SdlRenderer>(host.SdlRenderer()));
   engine.LoadScene(scene);
-  host.Run(engine);
+  bool scratched = false;
+  host.Run(engine, [&](eng::Engine& e) {
+    if (scratchHalf && !scratched && e.GetTime().frameCount > 1) {
+      ScratchLeftHalves(e);
+      scratched = true;
+    }
+  });
 
   engine.Render();
   if (!eng::SaveScreenshot(host.SdlRenderer(), output)) return 1;

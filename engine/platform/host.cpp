@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/texture_slot.h"
 
 namespace eng {
 
@@ -18,7 +19,10 @@ constexpr double kFixedStep = 1.0 / 60.0;
 Host::Host(HostOptions options) : options_(std::move(options)) {}
 
 Host::~Host() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (renderer_) {
+    ReleaseRendererTextures(renderer_);
+    SDL_DestroyRenderer(renderer_);
+  }
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
 }

@@ -39,10 +39,12 @@ std::vector<float> Numbers(const Json& entry, const char* key, size_t count) {
   return it->get<std::vector<float>>();
 }
 
+}  // namespace
+
 // Sources shared between the sprites of one manifest: one per file and raster size, one per glyph.
-class SourcePool {
+class SpriteSourcePool {
  public:
-  explicit SourcePool(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
+  explicit SpriteSourcePool(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
 
   std::shared_ptr<ImageFileSource> File(const std::string& file, int w, int h) {
     auto& source = files_[fmt::format("{}@{}x{}", file, w, h)];
@@ -63,8 +65,10 @@ class SourcePool {
   std::map<std::string, std::shared_ptr<EmojiSource>> emoji_;
 };
 
+namespace {
+
 // Reads one entry into SPRITE (already named, drawing as nothing until this succeeds).
-void ReadEntry(const Json& entry, Sprite& sprite, SourcePool& pool) {
+void ReadEntry(const Json& entry, Sprite& sprite, SpriteSourcePool& pool) {
   if (!entry.is_object()) throw EntryError("expected an object, found " + entry.dump());
   for (const auto& [key, value] : entry.items())
     if (key != "file" && key != "emoji" && key != "size" && key != "region" && key != "pivot" && key != "ppu")
@@ -116,11 +120,23 @@ void ReadEntry(const Json& entry, Sprite& sprite, SourcePool& pool) {
 }  // namespace
 
 std::shared_ptr<SpriteManifest> SpriteManifest::Read(const std::filesystem::path& contentDir, const std::string& file) {
+  return Read(contentDir, std::vector<std::string>{file});
+}
+
+std::shared_ptr<SpriteManifest> SpriteManifest::Read(const std::filesystem::path& contentDir,
+                                                     const std::vector<std::string>& files) {
   auto manifest = std::make_shared<SpriteManifest>();
+  SpriteSourcePool pool(contentDir);
+  for (const std::string& file : files) manifest->ReadFile(contentDir, file, pool);
+  manifest->sourceCount_ = pool.Count();
+  return manifest;
+}
+
+void SpriteManifest::ReadFile(const std::filesystem::path& contentDir, const std::string& file, SpriteSourcePool& pool) {
   std::ifstream in(contentDir / file, std::ios::binary);
   if (!in) {
     log::Error("{}: the sprite manifest cannot be read", file);
-    return manifest;
+    return;
   }
   std::stringstream text;
   text << in.rdbuf();
@@ -129,15 +145,18 @@ std::shared_ptr<SpriteManifest> SpriteManifest::Read(const std::filesystem::path
     document = Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
   } catch (const Json::exception& e) {
     log::Error("{}: bad JSON: {}", file, e.what());
-    return manifest;
+    return;
   }
   if (!document.is_object()) {
     log::Error("{}: expected an object of sprites by name", file);
-    return manifest;
+    return;
   }
 
-  SourcePool pool(contentDir);
   for (const auto& [name, entry] : document.items()) {
+    if (sprites_.count(name)) {
+      log::Error("{}: sprite \"{}\" is already named by another manifest; the first one stays", file, name);
+      continue;
+    }
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     try {
@@ -147,10 +166,20 @@ std::shared_ptr<SpriteManifest> SpriteManifest::Read(const std::filesystem::path
       *sprite = Sprite{};
       sprite->name = name;
     }
-    manifest->sprites_[name] = std::move(sprite);
+    sprites_[name] = std::move(sprite);
   }
-  manifest->sourceCount_ = pool.Count();
-  return manifest;
+}
+
+std::vector<std::string> SpriteManifestFiles(const std::filesystem::path& contentDir, const std::string& main) {
+  std::vector<std::string> files{main};
+  std::vector<std::string> extra;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(contentDir / "assets/sprites.d", ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      extra.push_back("assets/sprites.d/" + entry.path().filename().string());
+  std::sort(extra.begin(), extra.end());
+  files.insert(files.end(), extra.begin(), extra.end());
+  return files;
 }
 
 std::shared_ptr<Sprite> SpriteManifest::Find(std::string_view name) const {
@@ -165,7 +194,8 @@ std::vector<std::string> SpriteManifest::Names() const {
 }
 
 std::shared_ptr<SpriteManifest> LoadSpriteManifest(Engine& engine, const std::string& file) {
-  auto manifest = SpriteManifest::Read(engine.Config().contentDir, file);
+  const std::filesystem::path& content = engine.Config().contentDir;
+  auto manifest = SpriteManifest::Read(content, SpriteManifestFiles(content, file));
   engine.GetAssets().SetProvider<Sprite>([manifest](std::string_view name) { return manifest->Find(name); });
   return manifest;
 }

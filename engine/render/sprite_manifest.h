@@ -11,6 +11,10 @@
 // no picture: textures are made on first draw, so templates bind sprites with no display. A file
 // named by several sprites at one size is one texture. A broken entry is logged naming it and
 // becomes a sprite that draws as nothing, so the templates naming it still load.
+//
+// Besides the main manifest, every content/assets/sprites.d/*.json (in name order) adds sprites
+// of its own, so each level or character keeps its pictures' entries beside its other files. A
+// name given twice is logged and the first entry stays.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,12 +27,16 @@
 namespace eng {
 
 class Engine;
+class SpriteSourcePool;
 
 class SpriteManifest {
  public:
   // Reads FILE (relative to CONTENT_DIR; picture paths inside it are too). A missing or
   // malformed file is logged and gives an empty manifest.
   static std::shared_ptr<SpriteManifest> Read(const std::filesystem::path& contentDir, const std::string& file);
+  // The same for several files, merged in order.
+  static std::shared_ptr<SpriteManifest> Read(const std::filesystem::path& contentDir,
+                                              const std::vector<std::string>& files);
 
   // The named sprite, or nullptr.
   std::shared_ptr<Sprite> Find(std::string_view name) const;
@@ -37,11 +45,16 @@ class SpriteManifest {
   size_t SourceCount() const { return sourceCount_; }
 
  private:
+  void ReadFile(const std::filesystem::path& contentDir, const std::string& file, SpriteSourcePool& pool);
+
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
   size_t sourceCount_ = 0;
 };
 
-// Reads the manifest and makes it the provider of sprites for ENGINE's assets, so AssetRef<Sprite>
+// FILE followed by every assets/sprites.d/*.json under CONTENT_DIR, in name order.
+std::vector<std::string> SpriteManifestFiles(const std::filesystem::path& contentDir, const std::string& file);
+
+// Reads the manifests (SpriteManifestFiles) and makes them the provider of sprites for ENGINE's assets, so AssetRef<Sprite>
 // fields bind by name.
 std::shared_ptr<SpriteManifest> LoadSpriteManifest(Engine& engine, const std::string& file = "assets/sprites.json");
 
