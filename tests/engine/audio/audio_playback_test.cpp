@@ -43,6 +43,8 @@ class Playback : public ::testing::Test {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     audio = std::make_unique<eng::Audio>();
     ASSERT_TRUE(audio->IsOpen()) << "the dummy driver should always open";
+    // The mixer marks a pause with SDL's tick count, so a pause at tick 0 would not hold.
+    WaitFor([] { return SDL_GetTicks64() > 0; });
   }
   void TearDown() override { audio.reset(); }
 
