@@ -51,8 +51,9 @@ class Playback : public ::testing::Test {
   std::unique_ptr<eng::Audio> audio;
 };
 
+// Sounds checked right after they start last long enough that a busy machine cannot end them first.
 TEST_F(Playback, ASoundPlaysAndEndsByItself) {
-  const eng::Voice voice = audio->Play(Tone(0.1f));
+  const eng::Voice voice = audio->Play(Tone(0.3f));
   ASSERT_TRUE(voice);
   EXPECT_NE(voice.channel, eng::Audio::kMusicChannel);
   EXPECT_TRUE(audio->IsPlaying(voice));
@@ -77,11 +78,11 @@ TEST_F(Playback, ALoopingSoundPlaysOnPastItsLength) {
 }
 
 TEST_F(Playback, PauseHoldsTheSoundUntilResumed) {
-  const eng::Voice voice = audio->Play(Tone(0.2f));
+  const eng::Voice voice = audio->Play(Tone(0.3f));
   audio->Pause(voice);
   EXPECT_TRUE(audio->IsPaused(voice));
   EXPECT_FALSE(audio->IsPlaying(voice));
-  SDL_Delay(400);  // longer than the sound: paused, it has not ended
+  SDL_Delay(500);  // longer than the sound: paused, it has not ended
   EXPECT_TRUE(audio->IsPaused(voice));
   audio->Resume(voice);
   EXPECT_TRUE(audio->IsPlaying(voice));
@@ -158,7 +159,7 @@ TEST_F(Playback, TheMusicLoopsFadesAndPauses) {
   EXPECT_TRUE(music.IsPlaying());
   music.SetVolume(0.5f);
   EXPECT_EQ(Mix_Volume(eng::Audio::kMusicChannel, -1), 64);
-  music.Stop(0.05f);
+  music.Stop(0.3f);
   EXPECT_EQ(Mix_FadingChannel(eng::Audio::kMusicChannel), MIX_FADING_OUT);
   EXPECT_EQ(music.Clip(), nullptr);
   EXPECT_TRUE(WaitFor([&] { return !music.IsPlaying(); }));
