@@ -1,0 +1,43 @@
+#pragma once
+// The rating popup: five stars. Four or five open the store's review; fewer thank the player.
+// Either way the game never asks again.
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/ui/ui_button.h"
+
+namespace game {
+
+class UIRateUs : public eng::Component {
+  ENG_COMPONENT(UIRateUs)
+ public:
+  static constexpr const char* kThanks = "Thank you for your rating!";
+
+  eng::Ref<eng::CanvasGroup> canvas;
+  eng::Ref<eng::GameObject> content;
+  eng::Ref<eng::Label> txtSay;
+  // Star I (from 0) chooses I + 1 stars; the stars up to the chosen one light up.
+  std::vector<eng::Ref<UIButton>> starButtons;
+  std::vector<eng::Ref<eng::Image>> starImages;
+  eng::Color starLit{1, 1, 1, 1};
+  eng::Color starDim{0.45f, 0.45f, 0.5f, 1};
+  std::function<void()> OnClose;
+  std::function<void()> OnRatePositive;
+
+  void Reflect(eng::Fields& f) override;
+  void Awake() override;
+
+  void Show();
+  void OnStarChosen(int rate);
+  void Close(bool positive);
+
+ private:
+  void LightStars(int count);
+  bool closing_ = false;
+};
+
+}  // namespace game

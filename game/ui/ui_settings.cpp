@@ -1,0 +1,95 @@
+#include "game/ui/ui_settings.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/fields.h"
+#include "engine/storage/prefs.h"
+#include "game/core/global_controller.h"
+#include "game/presentation/sound_controller.h"
+#include "game/ui/layer_fades.h"
+#include "game/ui/level_state.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(UISettings);
+
+namespace {
+constexpr float kFade = 0.15f;
+constexpr float kStartScale = 0.85f;
+}  // namespace
+
+void UISettings::Reflect(eng::Fields& f) {
+  f("tgSound", tgSound);
+  f("tgBgm", tgBgm);
+  f("tgHaptic", tgHaptic);
+  f("canvas", canvas);
+  f("content", content);
+}
+
+void UISettings::Awake() {
+  eng::Ref<UISettings> self(this);
+  auto subscribe = [&self](UIToggleSpriteSwap* toggle, void (UISettings::*handler)(bool)) {
+    if (toggle)
+      toggle->OnValueChange.AddListener([self, handler](bool isOn) {
+        if (self) (self.Get()->*handler)(isOn);
+      });
+  };
+  subscribe(tgSound.Get(), &UISettings::OnToggleSound);
+  subscribe(tgBgm.Get(), &UISettings::OnToggleBgm);
+  subscribe(tgHaptic.Get(), &UISettings::OnToggleHaptic);
+}
+
+void UISettings::Show() {
+  if (LevelIsOver()) return;
+  if (canvas) {
+    // Input at once; the fade and the zoom only ease the panel in.
+    layers::SetInput(*canvas, true);
+    layers::Fade(*canvas, 1, kFade);
+  }
+  if (eng::GameObject* panel = content.Get()) {
+    eng::Tweens& tweens = GetEngine().GetTweens();
+    tweens.KillTweensOf(panel);
+    panel->GetTransform().SetLocalScale({kStartScale, kStartScale, 1});
+    tweens.Scale(panel, {1, 1, 1}, kFade).SetEase(eng::Ease::OutQuad);
+  }
+  if (tgSound) tgSound->SetIsOn(GlobalController::IsSoundOn);
+  if (tgBgm) tgBgm->SetIsOn(GlobalController::IsBgmOn);
+  if (tgHaptic) tgHaptic->SetIsOn(GlobalController::IsHapticOn);
+  if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
+}
+
+void UISettings::Hide() {
+  if (canvas) {
+    layers::SetInput(*canvas, false);
+    layers::Fade(*canvas, 0, kFade);
+  }
+  if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+}
+
+bool UISettings::IsShown() const { return canvas && canvas->blocksRaycasts; }
+
+void UISettings::OnToggleSound(bool isOn) {
+  GlobalController::IsSoundOn = isOn;
+  Store("IsSoundOn", isOn);
+}
+
+void UISettings::OnToggleBgm(bool isOn) {
+  Store("IsBgmOn", isOn);
+  GlobalController::IsBgmOn = isOn;
+  if (SoundController* sound = SoundController::Instance()) {
+    if (isOn) sound->Unmute();
+    else sound->Mute();
+  }
+}
+
+void UISettings::OnToggleHaptic(bool isOn) {
+  Store("IsHapticOn", isOn);
+  GlobalController::IsHapticOn = isOn;
+}
+
+void UISettings::Store(const char* key, bool isOn) {
+  if (eng::PrefStore* prefs = GetEngine().GetPrefs()) prefs->SetInt(key, isOn ? 1 : 0);
+}
+
+}  // namespace game
