@@ -17,6 +17,8 @@ class Renderable : public Component {
   virtual void Draw(RenderContext& ctx) = 0;
   // Screen-space interface elements are drawn after the world, by their canvas.
   virtual bool IsInterface() const { return false; }
+  // Most renderables vanish when switched off; a few only stop reacting and stay on screen.
+  virtual bool DrawnWhenDisabled() const { return false; }
 };
 
 }  // namespace eng

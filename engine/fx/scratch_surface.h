@@ -27,6 +27,8 @@ class ScratchSurface : public Renderable {
   void Update() override;
   void OnDisable() override;
   void Draw(RenderContext& ctx) override;
+  // Switched off, the card stops taking strokes but keeps showing what is left of its cover.
+  bool DrawnWhenDisabled() const override { return true; }
 
   // Share of the cover erased, from 0 to 1.
   float ErasedFraction() const { return mask_.ErasedFraction(); }

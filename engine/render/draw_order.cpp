@@ -16,7 +16,7 @@ void Collect(GameObject& object, bool belowInterface, DrawLists& out) {
   bool drawsChildren = false;
   bool interface = false;
   for (Renderable* r : object.GetComponents<Renderable>()) {
-    if (!r->Enabled()) continue;
+    if (!r->Enabled() && !r->DrawnWhenDisabled()) continue;
     if (dynamic_cast<DrawsSubtree*>(r)) drawsChildren = true;
     if (r->IsInterface()) {
       interface = true;

@@ -1,5 +1,6 @@
 #include "tests/support/test_engine.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/anim/animation_assets.h"
@@ -7,6 +8,16 @@
 #include "engine/render/sprite_manifest.h"
 
 namespace testing_support {
+
+namespace {
+// Tests never open a window or a sound device: SDL's offscreen video and dummy audio drivers,
+// unless the caller chose others.
+const bool kHeadlessDrivers = [] {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return true;
+}();
+}  // namespace
 
 TestEngine::TestEngine(const char* contentDir) {
   eng::EngineConfig config;
