@@ -11,6 +11,7 @@
 #include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
 #include "game/core/level_controller.h"
+#include "game/core/stage_controller.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/framework/target_controller.h"
 #include "game/presentation/sound_controller.h"
@@ -66,6 +67,7 @@ void GameUIController::Reflect(eng::Fields& f) {
   f("resultLabel", resultLabel);
   f("resultWin", resultWin);
   f("resultFail", resultFail);
+  f("txtReward", txtReward);
   f("eVictory", eVictory);
   f("levelCurrent", levelCurrent);
   f("level7", level7);
@@ -229,6 +231,8 @@ void GameUIController::ShowGameEnd(bool win) {
     layers::SetInput(*inGameUI, false);
     layers::Fade(*inGameUI, 0, kEndScreenFade);
   }
+  if (const StageController* stage = StageController::Instance(); stage && txtReward)
+    txtReward->text = "+" + std::to_string(stage->earning);
   eng::CanvasGroup* panel = win ? resultWin.Get() : resultFail.Get();
   if (!panel) return;
   eng::Ref<eng::CanvasGroup> shown(panel);

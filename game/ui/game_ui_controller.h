@@ -51,6 +51,7 @@ class GameUIController : public eng::Component, public StageScreens {
   eng::Ref<eng::GameObject> resultLabel;
   eng::Ref<eng::CanvasGroup> resultWin;
   eng::Ref<eng::CanvasGroup> resultFail;
+  eng::Ref<eng::Label> txtReward;  // the coins the win screen's next control pays
   eng::Ref<eng::ParticleSystem> eVictory;
   eng::Ref<eng::Label> levelCurrent;
   // Level 7's own title number, in the world so the level can drag it; its parent is its frame.
