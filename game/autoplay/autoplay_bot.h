@@ -1,0 +1,77 @@
+#pragma once
+// Plays levels by their solutions, through the real stage flow and the real input path, and says
+// which were won. Hooked in before every frame of the host loop: it waits for the stage scene,
+// starts each listed level as the level selectors do, makes the solution's gestures, waits for
+// the win screen (within the solution's time limit), and prints one line per level and a summary:
+//   level 3: won in 8.2 s
+//   level 4: not won: no win within 60 s
+//   1 passed, 1 failed
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/autoplay/fingers.h"
+#include "game/autoplay/gestures.h"
+#include "game/autoplay/level_list.h"
+#include "game/autoplay/solution.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace game::autoplay {
+
+class AutoplayBot {
+ public:
+  static constexpr double kStageTimeout = 60;   // game seconds for the stage scene to open
+  static constexpr double kLevelStartTimeout = 10;
+
+  // SHOOT, when given, saves the picture on screen now under the file name it is handed.
+  AutoplayBot(LevelList levels, std::ostream& out, std::function<void(const std::string&)> shoot = {});
+
+  // Call before every frame.
+  void BeforeFrame(eng::Engine& engine);
+  bool Finished() const { return phase_ == Phase::Finished; }
+  int Passed() const { return passed_; }
+  int Failed() const { return failed_; }
+  // 0 when every level was won.
+  int ExitCode() const { return failed_ == 0 && Finished() ? 0 : 1; }
+
+ private:
+  enum class Phase { Booting, Starting, Settling, Playing, Finished };
+
+  void Boot(eng::Engine& engine);
+  // Nothing can be played: says why and counts as a failure.
+  void Abandon(eng::Engine& engine, const std::string& why);
+  void StartNext(eng::Engine& engine);
+  void WaitForLevel(eng::Engine& engine);
+  void Play(eng::Engine& engine);
+  bool Won() const;
+  void Shoot(const char* moment) const;
+  void Finish(eng::Engine& engine, const std::string& outcome, bool won);
+  void Report();
+
+  std::optional<LevelList> requested_;
+  std::vector<LevelId> levels_;
+  std::ostream& out_;
+  std::function<void(const std::string&)> shoot_;
+
+  Phase phase_ = Phase::Booting;
+  size_t current_ = 0;
+  int passed_ = 0, failed_ = 0;
+  double stageSeenAt_ = -1;
+  int loadsBefore_ = 0;
+  double requestedAt_ = 0;
+  double visitSeenAt_ = -1;
+  double levelStart_ = 0;
+  Solution solution_;
+  std::unique_ptr<Fingers> fingers_;
+  size_t step_ = 0;
+  std::unique_ptr<Gesture> gesture_;
+};
+
+}  // namespace game::autoplay
