@@ -1,0 +1,71 @@
+#include "game/levels/main/level_05_nose.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/fields.h"
+#include "engine/tween/tweens.h"
+#include "game/levels/framework/target_controller.h"
+#include "game/ui/game_ui_controller.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(Nose);
+
+void Nose::Reflect(eng::Fields& f) {
+  f("timeHold", timeHold)("Bird", Bird)("Feather", Feather)("numbersColl", numbersColl);
+  f("p", p)("e_get", e_get)("animCat", animCat)("target_spr", target_spr);
+}
+
+void Nose::Start() {
+  if (TargetController* targets = TargetController::Instance()) targets->ChangeObjectToFind(target_spr);
+  if (Bird) Bird_tap.Reset(Bird->GetComponent<Tap>());
+  if (Feather) Feather_dr.Reset(Feather->GetComponent<game::Feather>());
+  // The trick is not one a player guesses, so its hint comes free and at once.
+  if (GameUIController* ui = GameUIController::Instance()) ui->ShowHint();
+}
+
+void Nose::OnTriggerEnter(eng::Collider& other) {
+  if (!other.Object().CompareTag("feather")) return;
+  timeStart = GetEngine().GetTime().time;
+  ++timeColl;
+  if (p && !p->IsPlaying()) p->Play();
+}
+
+void Nose::Update() {
+  const double now = GetEngine().GetTime().time;
+  if (timeHold >= now - timeStart && numbersColl <= static_cast<float>(timeColl) && !isCompleted) React();
+  if (Bird_tap && Bird_tap->IsTap() && !m_isWin) {
+    m_isWin = true;
+    if (TargetController* targets = TargetController::Instance()) targets->LevelPass(Bird, e_get, Bird);
+  }
+  if (now - timeStart > kTickleFade && p) p->Stop();
+}
+
+void Nose::React() {
+  isCompleted = true;
+  eng::Ref<Nose> self(this);
+  if (animCat)
+    animCat->PlayAnim("After1", false, false, 0, [self] {
+      if (self) self->LetTheBirdGo();
+    });
+  else
+    LetTheBirdGo();
+  if (Feather) {
+    if (eng::Collider* grip = Feather->GetComponent<eng::Collider>()) grip->SetEnabled(false);
+  }
+  if (Feather_dr) {
+    Feather_dr->SetEnabled(false);
+    Feather_dr->resetPosition();
+  }
+}
+
+void Nose::LetTheBirdGo() {
+  if (animCat) animCat->PlayAnim("After2", true);
+  GetEngine().GetTweens().Scale(&Object(), {1, 1, 1}, 0.01f);
+  if (p) p->Stop();
+  if (Bird) Bird->SetActive(true);
+}
+
+}  // namespace game
