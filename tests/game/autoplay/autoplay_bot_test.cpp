@@ -69,4 +69,55 @@ TEST(AutoplayBotTest, WinsEveryTestLevelThroughTheStageFlow) {
                                                  "level_02_won.png", "special_1_start.png", "special_1_won.png"}));
 }
 
+// The test levels copied to a folder of their own, with more levels that cannot be won.
+class BrokenLevels {
+ public:
+  BrokenLevels() {
+    fs::remove_all(dir);
+    fs::copy(kLevels, dir, fs::copy_options::recursive);
+    // Level 3 taps the wrong thing; level 4 has no solution; level 5 names what is not there.
+    Write("StageLevel/Level_3.json", R"({ "name": "Level_3",
+      "components": [ { "type": "SingleLevelController" }, { "type": "ProbeLevel", "tap": "Gift", "found": "Gift" } ],
+      "children": [ { "name": "Gift", "position": [0, 2], "components": [ { "type": "BoxCollider" }, { "type": "Tap" } ] },
+                    { "name": "Decoy", "position": [0, -2], "components": [ { "type": "BoxCollider" } ] } ] })");
+    Write("StageLevel/Level_3.solution.jsonc", R"({ "timeLimit": 3, "steps": [ { "do": "tap", "at": "Decoy" } ] })");
+    Write("StageLevel/Level_4.json", R"({ "name": "Level_4", "components": [ { "type": "SingleLevelController" } ] })");
+    Write("StageLevel/Level_5.json", R"({ "name": "Level_5", "components": [ { "type": "SingleLevelController" } ] })");
+    Write("StageLevel/Level_5.solution.jsonc", R"({ "steps": [ { "do": "wait", "seconds": 0.2 }, { "do": "tap", "at": "Ghost" } ] })");
+    Write("StageLevel/Level_6.json", R"({ "name": "Level_6", "components": [ { "type": "SingleLevelController" } ] })");
+    Write("StageLevel/Level_6.solution.jsonc", R"({ "steps": [ { "do": "tapp", "at": "Ghost" } ] })");
+  }
+  ~BrokenLevels() { fs::remove_all(dir); }
+  void Write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
+
+  const fs::path dir = fs::temp_directory_path() / "autoplay_broken_levels";
+};
+
+TEST(AutoplayBotTest, SaysWhyALevelIsNotWonAndGoesOnToTheNext) {
+  BrokenLevels content;
+  const BotRun run = Play("3-6,9,s2,2", content.dir);
+  ASSERT_EQ(run.lines.size(), 8u) << ::testing::PrintToString(run.lines);
+  EXPECT_EQ(run.lines[0], "level 3: not won: no win within 3 s");
+  EXPECT_TRUE(Starts(run.lines[1], "level 4: not won: no solution file ")) << "the level's start is still the game's";
+  EXPECT_EQ(run.lines[2], "level 5: not won: step 2: no object \"Ghost\" in the level");
+  EXPECT_EQ(run.lines[3], "level 6: not won: Level_6.solution.jsonc: step 1: unknown kind \"tapp\"");
+  EXPECT_EQ(run.lines[4], "level 9: not won: no level template");
+  EXPECT_EQ(run.lines[5], "special level 2: not won: the special-level catalogue has no entry 2");
+  EXPECT_TRUE(Starts(run.lines[6], "level 2: won in ")) << "a failure leaves nothing held for the next level";
+  EXPECT_EQ(run.lines[7], "1 passed, 6 failed");
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_EQ(run.shots, (std::vector<std::string>{"level_03_start.png", "level_05_start.png", "level_02_start.png",
+                                                 "level_02_won.png"}));
+}
+
+TEST(AutoplayBotTest, AllMeansEveryLevelWithATemplateInNumberOrder) {
+  BrokenLevels content;
+  content.Write("StageLevel/Level_10.json", R"({ "name": "Level_10", "components": [ { "type": "SingleLevelController" } ] })");
+  const BotRun run = Play("all", content.dir);
+  std::vector<std::string> played;
+  for (const std::string& line : run.lines) played.push_back(line.substr(0, line.find(':')));
+  EXPECT_EQ(played, (std::vector<std::string>{"level 1", "level 2", "level 3", "level 4", "level 5", "level 6",
+                                              "level 10", "special level 1", "3 passed, 5 failed"}));
+}
+
 }  // namespace
