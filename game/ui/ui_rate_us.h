@@ -24,7 +24,7 @@ class UIRateUs : public eng::Component {
   std::vector<eng::Ref<UIButton>> starButtons;
   std::vector<eng::Ref<eng::Image>> starImages;
   eng::Color starLit{1, 1, 1, 1};
-  eng::Color starDim{0.45f, 0.45f, 0.5f, 1};
+  eng::Color starDim{0.85f, 0.82f, 0.9f, 0.45f};
   std::function<void()> OnClose;
   std::function<void()> OnRatePositive;
 

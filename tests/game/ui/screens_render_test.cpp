@@ -1,0 +1,154 @@
+// The screens drawn through the real renderer at 540 × 960, half the design size, where text must
+// still read: the home screen, the in-game bar over a small level, the end screen after a win,
+// the settings panel and the rating popup. Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR when
+// set, else a temporary folder) for people to look at; the checks make sure the cover really
+// hides and reveals the screen on the way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/camera.h"
+#include "engine/core/engine.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/storage/prefs.h"
+#include "game/core/global_controller.h"
+#include "game/levels/framework/target_controller.h"
+#include "game/ui/game_ui_controller.h"
+#include "game/ui/ui_settings.h"
+#include "tests/engine/render/offscreen_target.h"
+
+namespace {
+
+using game::GameUIController;
+using game::GlobalController;
+using game::StageScreen;
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr testing_support::Rgba kCoverColor{0x2D, 0x24, 0x48, 255};
+
+std::filesystem::path ScreensDir() {
+  const char* dir = std::getenv("TRICKSTER_SCREENS_DIR");
+  std::filesystem::path out = dir && *dir ? dir : std::filesystem::temp_directory_path() / "trickster_screens";
+  std::filesystem::create_directories(out);
+  return out;
+}
+
+bool Near(testing_support::Rgba a, testing_support::Rgba b) {
+  return std::abs(a.r - b.r) < 6 && std::abs(a.g - b.g) < 6 && std::abs(a.b - b.b) < 6;
+}
+
+class ScreensRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GlobalController::ResetStatics();
+    GlobalController::CurrentLevelIndex = 12;
+    if (!view.Target().Ok()) GTEST_SKIP() << "no offscreen OpenGL renderer: " << SDL_GetError();
+    engine().SetPrefs(eng::PrefStore::InMemory());
+    eng::Camera* camera = view.AddCamera();
+    camera->background = {0.80f, 0.92f, 0.96f, 1};
+    ui = engine().Instantiate("UI/GameUI")->GetComponent<GameUIController>();
+    ASSERT_NE(ui, nullptr);
+    Run(0.1);
+  }
+  void TearDown() override { GlobalController::ResetStatics(); }
+
+  eng::Engine& engine() { return view.Engine(); }
+  void Run(double seconds) {
+    double end = engine().GetTime().unscaledTime + seconds - 1e-9;
+    while (engine().GetTime().unscaledTime < end) engine().Frame(1.0 / 60.0);
+  }
+  testing_support::Rgba Centre() {
+    view.Render();
+    return view.Pixel({kWidth / 2.0f, kHeight / 2.0f});
+  }
+  void Save(const std::string& name) {
+    view.Render();
+    EXPECT_TRUE(eng::SaveScreenshot(view.Target().Sdl(), ScreensDir() / (name + ".png")));
+  }
+  // A small scene under the bar: a floor and a few things to find.
+  void PlaceLevel() {
+    auto place = [&](const char* sprite, eng::Vec3 at, float scale) {
+      eng::GameObject* o = engine().CreateObject(sprite);
+      o->GetTransform().SetPosition(at);
+      o->GetTransform().SetLocalScale({scale, scale, 1});
+      o->AddComponent<eng::SpriteRenderer>()->sprite.asset = engine().GetAssets().Get<eng::Sprite>(sprite);
+      return o;
+    };
+    place("panel", {0, -5.2f, 0}, 5.5f)->GetComponent<eng::SpriteRenderer>()->color = {0.72f, 0.9f, 0.72f, 1};
+    place("emoji_cat", {-1.8f, -1.2f, 0}, 2.2f);
+    place("emoji_icecream", {1.9f, 0.6f, 0}, 1.6f);
+    place("emoji_apple", {0.2f, -3.0f, 0}, 1.3f);
+  }
+  void EnterLevel(int level) {
+    GlobalController::CurrentStage = StageScreen::InGame;
+    PlaceLevel();
+    ui->ShowInGameUI(level);
+    if (game::TargetController* targets = game::TargetController::Instance()) {
+      eng::AssetRef<eng::Sprite> goal{"emoji_icecream", engine().GetAssets().Get<eng::Sprite>("emoji_icecream")};
+      targets->ChangeObjectToFind(goal);
+    }
+    Run(0.6);
+  }
+
+  testing_support::RenderedEngine view{kWidth, kHeight};
+  GameUIController* ui = nullptr;
+};
+
+TEST_F(ScreensRender, HomeScreenAppearsFromBehindTheCover) {
+  EXPECT_TRUE(Near(Centre(), kCoverColor)) << "a visit starts under the cover";
+  GlobalController::CurrentStage = StageScreen::Home;
+  ui->SwitchStageUI(true);
+  Run(0.5);
+  EXPECT_FALSE(Near(Centre(), kCoverColor));
+  Save("home");
+}
+
+TEST_F(ScreensRender, InGameBarOverALevel) {
+  EnterLevel(12);
+  Save("in_game");
+}
+
+TEST_F(ScreensRender, EndScreenAfterAWin) {
+  EnterLevel(12);
+  ui->HideButtonInGameUI();
+  if (game::TargetController* targets = game::TargetController::Instance()) targets->targetChange();
+  ui->ShowConfetti();
+  Run(0.5);
+  ui->ShowGameEnd(true);
+  Run(0.5);
+  Save("end_win");
+}
+
+TEST_F(ScreensRender, SettingsPanel) {
+  EnterLevel(12);
+  GlobalController::IsBgmOn = false;
+  engine().FindObjectOfType<game::UISettings>()->Show();
+  Run(0.3);
+  Save("settings");
+}
+
+TEST_F(ScreensRender, RatingPopup) {
+  GlobalController::CurrentStage = StageScreen::Home;
+  ui->SwitchStageUI(true);
+  Run(0.5);
+  ui->ShowRateUs({}, {});
+  Run(0.4);
+  Save("rating");
+}
+
+TEST_F(ScreensRender, LevelBreakHidesTheScreenBeforeItsCallback) {
+  GlobalController::CurrentStage = StageScreen::Home;
+  ui->SwitchStageUI(true);
+  Run(0.5);
+  testing_support::Rgba atCallback{};
+  ui->ShowLevelBreak([&] { atCallback = Centre(); }, 0.3f, 0, true);
+  Run(0.35);
+  EXPECT_TRUE(Near(atCallback, kCoverColor));
+  Run(0.4);
+  EXPECT_FALSE(Near(Centre(), kCoverColor));
+}
+
+}  // namespace
