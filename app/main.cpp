@@ -2,19 +2,33 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+
+#include <fmt/format.h>
 
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/host.h"
+#include "engine/render/screenshot.h"
+#include "game/autoplay/autoplay_bot.h"
 #include "game/core/boot.h"
 
 int main(int argc, char** argv) {
   AppOptions options;
   if (auto code = ParseOptions(argc, argv, options)) return *code;
 
+  const bool autoplay = !options.autoplay.empty();
   std::filesystem::path dataDir = options.dataDir;
-  if (dataDir.empty()) {
+  bool temporaryData = false;
+  if (dataDir.empty() && autoplay) {
+    // Every bot run starts as a first launch.
+    dataDir = std::filesystem::temp_directory_path() / fmt::format("trickster-autoplay-{}", SDL_GetPerformanceCounter());
+    std::filesystem::create_directories(dataDir);
+    temporaryData = true;
+  } else if (dataDir.empty()) {
     if (char* pref = SDL_GetPrefPath("Trickster", "Trickster")) {
       dataDir = pref;
       SDL_free(pref);
@@ -23,6 +37,8 @@ int main(int argc, char** argv) {
     }
   }
   eng::log::OpenFile(dataDir);
+  // The bot's report is all that goes to the console; the log still goes to its file.
+  if (autoplay) eng::log::SetConsole(false);
 
   eng::HostOptions hostOptions;
   hostOptions.headless = options.headless;
@@ -41,11 +57,40 @@ int main(int argc, char** argv) {
 
   game::BootOptions boot;
   boot.dataDir = dataDir;
-  boot.testMode = options.testMode;
+  boot.testMode = options.testMode && !autoplay;  // the bot plays the game as it ships
   boot.region = options.region;
   game::Boot(engine, host, boot);
 
-  int code = host.Run(engine);
+  const std::filesystem::path shots = options.shotsDir;
+  auto shoot = [&](const std::string& file) {
+    engine.Render();
+    eng::SaveScreenshot(host.SdlRenderer(), shots / file);
+  };
+  std::unique_ptr<game::autoplay::AutoplayBot> bot;
+  if (autoplay) {
+    std::string error;
+    bot = std::make_unique<game::autoplay::AutoplayBot>(*game::autoplay::ParseLevelList(options.autoplay, error),
+                                                         std::cout, shots.empty() ? nullptr : std::function(shoot));
+  }
+  std::function<void(eng::Engine&)> beforeFrame;
+  if (bot) {
+    beforeFrame = [&](eng::Engine& e) { bot->BeforeFrame(e); };
+  } else if (!shots.empty()) {
+    beforeFrame = [&](eng::Engine& e) {
+      if (e.GetTime().frameCount == 1) shoot("first_frame.png");
+    };
+  }
+
+  int code = host.Run(engine, beforeFrame);
   eng::log::Info("Quit after {:.1f} s of game time", engine.GetTime().unscaledTime);
+  if (bot) {
+    code = bot->ExitCode();
+    if (temporaryData && code == 0) {
+      std::error_code ignored;
+      std::filesystem::remove_all(dataDir, ignored);
+    } else if (temporaryData) {
+      std::cerr << "The log of this run is in " << (dataDir / "game.log").string() << "\n";
+    }
+  }
   return code;
 }

@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "game/autoplay/level_list.h"
+
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
   CLI::App app{"Trickster: a puzzle game of little tricks.\n\n"
                "Mouse: the left button is the finger (press, drag, release). Desktop stand-ins for\n"
@@ -27,6 +29,17 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
   app.add_option("--content-dir", out.contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
   app.add_option("--screen-width", out.screenWidth, "Game area width in pixels")->check(CLI::Range(120, 8192));
   app.add_option("--screen-height", out.screenHeight, "Game area height in pixels")->check(CLI::Range(120, 8192));
+  app.add_option("--autoplay", out.autoplay,
+                 "Play these levels by their solutions and report each as won or not: 1-4,7 for main levels,\n"
+                 "s1-s5 for special levels, or all. Exits non-zero when any is not won. Uses a fresh temporary\n"
+                 "data folder unless --data-dir is given, with test mode off")
+      ->check([](const std::string& s) {
+        std::string error;
+        return game::autoplay::ParseLevelList(s, error) ? std::string() : error;
+      });
+  app.add_option("--shots", out.shotsDir,
+                 "Folder for screenshots: with --autoplay, level_NN_start.png and level_NN_won.png (special_N_...)\n"
+                 "for each level; otherwise first_frame.png of the first frame");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

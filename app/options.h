@@ -14,6 +14,8 @@ struct AppOptions {
   std::string contentDir;
   int screenWidth = 1080;
   int screenHeight = 1920;
+  std::string autoplay;      // levels for the autoplay bot ("1-4,7", "s1-s5", "all"); empty: play
+  std::string shotsDir;      // where screenshots go; empty: none
 };
 
 // Parses the command line. Returns an exit code when the program should stop (help, bad options).
