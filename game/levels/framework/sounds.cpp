@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
+#include "game/presentation/haptic_controller.h"
 #include "game/presentation/sound_effects.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void Sounds::OnDestroy() {
 void Sounds::playTapSfx() { Play(tapSfx); }
 
 void Sounds::playFoundSfx() {
-  // No haptics service exists yet; the success haptic joins here once one registers.
+  HapticController::TriggerHaptic(HapticType::Success);
   Play(foundSfx);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A stage for level framework tests: the main camera at 8 units half-height on a 1080 × 1920
 // screen (120 pixels per unit), the stage's Hand, Sounds and TargetController, a StageController
-// to end the level, a recording sound slot, and fingers that press, move and lift through the
+// to end the level, recording sound and haptics, and fingers that press, move and lift through the
 // input system's injection, as a player's would.
 #include <string>
 #include <vector>
@@ -15,6 +15,8 @@
 #include "game/levels/framework/hand.h"
 #include "game/levels/framework/sounds.h"
 #include "game/levels/framework/target_controller.h"
+#include "engine/platform/haptics.h"
+#include "game/presentation/haptic_controller.h"
 #include "game/presentation/sound_effects.h"
 #include "tests/support/test_engine.h"
 
@@ -41,10 +43,21 @@ class RecordingSfx : public game::SoundEffects {
   eng::Engine& engine_;
 };
 
+// Every haptic effect the game asks the platform for.
+class RecordingHaptics : public eng::Haptics {
+ public:
+  explicit RecordingHaptics(std::vector<eng::HapticEffect>& played) : played_(played) {}
+  void Play(eng::HapticEffect effect) override { played_.push_back(effect); }
+
+ private:
+  std::vector<eng::HapticEffect>& played_;
+};
+
 class LevelStage {
  public:
   LevelStage() : sfx(*engine) {
     game::GlobalController::ResetStatics();
+    game::HapticController::SetHaptics(std::make_unique<RecordingHaptics>(haptics));
     eng::GameObject* cam = engine->CreateObject("Camera");
     cam->GetTransform().SetLocalPosition({0, 0, -10});
     camera = cam->AddComponent<eng::Camera>();
@@ -67,6 +80,8 @@ class LevelStage {
     level = engine->CreateObject("Level");
     engine.Step(2);  // the stage flow's start sequence settles
   }
+
+  ~LevelStage() { game::HapticController::SetHaptics(nullptr); }
 
   // A 1 × 1 touchable box at a world point, under the level.
   eng::GameObject* Box(const std::string& name, eng::Vec3 at) {
@@ -105,6 +120,7 @@ class LevelStage {
 
   testing_support::TestEngine engine{TRICKSTER_TEST_DATA_DIR "/levels"};
   RecordingSfx sfx;
+  std::vector<eng::HapticEffect> haptics;
   eng::Camera* camera = nullptr;
   game::StageController* stage = nullptr;
   game::Sounds* sounds = nullptr;

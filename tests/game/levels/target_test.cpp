@@ -71,6 +71,7 @@ TEST(TargetTest, LevelPassFillsTheRingFliesIntoTheIconAndEndsTheLevelTwoAndAHalf
   ASSERT_EQ(s.sfx.played.size(), 1u);
   EXPECT_EQ(s.sfx.played[0].clip, "found");
   EXPECT_NEAR(s.sfx.played[0].at, t0, 1e-6) << "the found sound plays at once";
+  EXPECT_EQ(s.haptics, std::vector<eng::HapticEffect>{eng::HapticEffect::NotificationSuccess}) << "with the success haptic";
   EXPECT_FALSE(goal.top->ActiveSelf()) << "the top row of the bar hides";
   eng::GameObject* ring = s.targets->Circle_1.Get();
   ASSERT_NE(ring, nullptr);
