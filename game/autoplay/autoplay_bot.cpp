@@ -50,6 +50,9 @@ void AutoplayBot::BeforeFrame(eng::Engine& engine) {
     case Phase::Starting: WaitForLevel(engine); break;
     case Phase::Settling:
     case Phase::Playing: Play(engine); break;
+    case Phase::Won:
+      if (engine.GetTime().time - wonAt_ >= kWinScreenSettle) Finish(engine, fmt::format("won in {:.1f} s", wonAt_ - levelStart_), true);
+      break;
     case Phase::Finished: break;
   }
 }
@@ -143,7 +146,9 @@ bool AutoplayBot::Won() const {
 void AutoplayBot::Play(eng::Engine& engine) {
   const double now = engine.GetTime().time;
   if (Won()) {
-    Finish(engine, fmt::format("won in {:.1f} s", now - levelStart_), true);
+    fingers_->LetGo();
+    wonAt_ = now;
+    phase_ = Phase::Won;
     return;
   }
   if (now - levelStart_ > solution_.timeLimit) {

@@ -29,6 +29,7 @@ class AutoplayBot {
  public:
   static constexpr double kStageTimeout = 60;   // game seconds for the stage scene to open
   static constexpr double kLevelStartTimeout = 10;
+  static constexpr double kWinScreenSettle = 1;  // the win screen's own entrance, before its picture
 
   // SHOOT, when given, saves the picture on screen now under the file name it is handed.
   AutoplayBot(LevelList levels, std::ostream& out, std::function<void(const std::string&)> shoot = {});
@@ -42,7 +43,7 @@ class AutoplayBot {
   int ExitCode() const { return failed_ == 0 && Finished() ? 0 : 1; }
 
  private:
-  enum class Phase { Booting, Starting, Settling, Playing, Finished };
+  enum class Phase { Booting, Starting, Settling, Playing, Won, Finished };
 
   void Boot(eng::Engine& engine);
   // Nothing can be played: says why and counts as a failure.
@@ -68,6 +69,7 @@ class AutoplayBot {
   double requestedAt_ = 0;
   double visitSeenAt_ = -1;
   double levelStart_ = 0;
+  double wonAt_ = 0;
   Solution solution_;
   std::unique_ptr<Fingers> fingers_;
   size_t step_ = 0;
