@@ -16,7 +16,7 @@ using game::UIToggleSpriteSwap;
 
 constexpr eng::Vec2 kCentre{540, 960};
 
-class ButtonTest : public ::testing::Test, protected ui_testing::UiFixture {
+class UIButtonTest : public ::testing::Test, protected ui_testing::UiFixture {
  protected:
   void SetUp() override {
     eng::GameObject* o = Place("UI/Controls/PillButton");
@@ -38,7 +38,7 @@ class ButtonTest : public ::testing::Test, protected ui_testing::UiFixture {
   int presses = 0;
 };
 
-TEST_F(ButtonTest, ATapPressesOnceAndTheFaceSinksDarkensAndComesBack) {
+TEST_F(UIButtonTest, ATapPressesOnceAndTheFaceSinksDarkensAndComesBack) {
   const float restY = button->pressedY();
   Press(kCentre);
   engine.RunFor(0.15);
@@ -53,7 +53,7 @@ TEST_F(ButtonTest, ATapPressesOnceAndTheFaceSinksDarkensAndComesBack) {
   ExpectRestingLook();
 }
 
-TEST_F(ButtonTest, ThePressLookRunsWhileTheGameIsPaused) {
+TEST_F(UIButtonTest, ThePressLookRunsWhileTheGameIsPaused) {
   engine->GetTime().timeScale = 0;
   Press(kCentre);
   engine.RunFor(0.15);
@@ -70,9 +70,9 @@ struct DragCase {
   bool letsGoEarly;     // the button is back to normal before the finger lifts
 };
 
-class ButtonDragTest : public ButtonTest, public ::testing::WithParamInterface<DragCase> {};
+class UIButtonDragTest : public UIButtonTest, public ::testing::WithParamInterface<DragCase> {};
 
-TEST_P(ButtonDragTest, HowFarTheFingerWandersDecides) {
+TEST_P(UIButtonDragTest, HowFarTheFingerWandersDecides) {
   const DragCase& c = GetParam();
   Press(kCentre);
   MoveTo(kCentre + c.by * 0.5f);
@@ -88,20 +88,20 @@ TEST_P(ButtonDragTest, HowFarTheFingerWandersDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Distances, ButtonDragTest,
+    Distances, UIButtonDragTest,
     ::testing::Values(DragCase{"Wobble50", {50, 0}, true, false}, DragCase{"Sideways150", {150, 0}, false, false},
                       DragCase{"Down150", {0, 150}, false, false}, DragCase{"Sideways450", {450, 0}, false, true},
                       DragCase{"Up450", {0, -450}, false, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(ButtonTest, AOneTimeButtonPressesOnlyOnce) {
+TEST_F(UIButtonTest, AOneTimeButtonPressesOnlyOnce) {
   button->IsOneTimeInteractable = true;
   Tap(kCentre);
   Tap(kCentre);
   EXPECT_EQ(presses, 1);
 }
 
-TEST_F(ButtonTest, AStrayDragDoesNotUseUpAOneTimeButton) {
+TEST_F(UIButtonTest, AStrayDragDoesNotUseUpAOneTimeButton) {
   button->IsOneTimeInteractable = true;
   Press(kCentre);
   MoveTo(kCentre + eng::Vec2{200, 0});
@@ -110,7 +110,7 @@ TEST_F(ButtonTest, AStrayDragDoesNotUseUpAOneTimeButton) {
   EXPECT_EQ(presses, 1);
 }
 
-TEST_F(ButtonTest, QuickTapsDoNotWalkTheFaceDown) {
+TEST_F(UIButtonTest, QuickTapsDoNotWalkTheFaceDown) {
   const float restY = button->pressedY();
   for (int i = 0; i < 4; ++i) Tap(kCentre);
   engine.RunFor(0.2);
@@ -118,7 +118,7 @@ TEST_F(ButtonTest, QuickTapsDoNotWalkTheFaceDown) {
   EXPECT_FLOAT_EQ(button->pressedY(), restY);
 }
 
-TEST_F(ButtonTest, DragsArePassedToItsList) {
+TEST_F(UIButtonTest, DragsArePassedToItsList) {
   eng::GameObject* list = engine->CreateObject("List", Canvas());
   auto* viewport = list->AddComponent<eng::UIRect>();
   viewport->anchoredPosition = {0, 600};  // clear of the button
@@ -140,7 +140,7 @@ TEST_F(ButtonTest, DragsArePassedToItsList) {
   EXPECT_EQ(presses, 1) << "a drag under the press threshold is still a press";
 }
 
-class ToggleTest : public ::testing::Test, protected ui_testing::UiFixture {
+class UIToggleTest : public ::testing::Test, protected ui_testing::UiFixture {
  protected:
   void SetUp() override {
     eng::GameObject* o = Place("UI/Controls/Toggle");
@@ -154,7 +154,7 @@ class ToggleTest : public ::testing::Test, protected ui_testing::UiFixture {
   std::vector<bool> changes;
 };
 
-TEST_F(ToggleTest, ATapFlipsItSwapsThePictureAndTells) {
+TEST_F(UIToggleTest, ATapFlipsItSwapsThePictureAndTells) {
   ASSERT_TRUE(toggle->IsOn());
   EXPECT_EQ(knob->sprite.Get(), toggle->spriteOn.Get());
   Tap(kCentre);
@@ -164,13 +164,13 @@ TEST_F(ToggleTest, ATapFlipsItSwapsThePictureAndTells) {
   EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 }
 
-TEST_F(ToggleTest, SettingItFromCodeOnlyChangesThePicture) {
+TEST_F(UIToggleTest, SettingItFromCodeOnlyChangesThePicture) {
   toggle->SetIsOn(false);
   EXPECT_EQ(knob->sprite.Get(), toggle->spriteOff.Get());
   EXPECT_TRUE(changes.empty());
 }
 
-TEST_F(ToggleTest, ADragEndingOverItDoesNotFlipIt) {
+TEST_F(UIToggleTest, ADragEndingOverItDoesNotFlipIt) {
   Press(kCentre);
   MoveTo(kCentre + eng::Vec2{150, 0});
   Release(kCentre + eng::Vec2{150, 0});
@@ -178,7 +178,7 @@ TEST_F(ToggleTest, ADragEndingOverItDoesNotFlipIt) {
   EXPECT_TRUE(changes.empty());
 }
 
-TEST_F(ToggleTest, ThePressLookGreysTheKnobAndReleasesToWhite) {
+TEST_F(UIToggleTest, ThePressLookGreysTheKnobAndReleasesToWhite) {
   Press(kCentre);
   engine.RunFor(0.15);
   EXPECT_EQ(knob->color, (eng::Color{0.8f, 0.8f, 0.8f, 1}));

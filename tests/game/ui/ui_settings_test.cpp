@@ -1,0 +1,110 @@
+// The settings panel: each switch sets its flag and stores it under its key, the music switch
+// mutes the music, opening shows the saved state without storing anything, and the panel stays
+// shut once the level is over.
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "game/core/global_controller.h"
+#include "game/core/stage_controller.h"
+#include "game/presentation/sound_controller.h"
+#include "game/ui/ui_settings.h"
+#include "tests/game/support/fake_services.h"
+#include "tests/game/ui/ui_fixture.h"
+
+namespace {
+
+using game::GlobalController;
+using game::UISettings;
+using game::UIToggleSpriteSwap;
+
+class UISettingsTest : public ::testing::Test, protected ui_testing::UiFixture {
+ protected:
+  void SetUp() override {
+    GlobalController::SetRegionOverride("US");
+    engine->CreateObject("Global")->AddComponent<GlobalController>();
+    sound = engine->CreateObject("Sound")->AddComponent<game::SoundController>();
+    settings = Place("UI/Settings")->GetComponent<UISettings>();
+  }
+  void TearDown() override { GlobalController::SetRegionOverride(""); }
+  void Open() {
+    settings->Show();
+    engine.RunFor(0.2);
+  }
+
+  testing_support::CallLog log;
+  testing_support::FakeDirect direct{log};
+  testing_support::FakeMediation mediation{log};
+  game::SoundController* sound = nullptr;
+  UISettings* settings = nullptr;
+};
+
+struct SwitchCase {
+  const char* key;
+  eng::Ref<UIToggleSpriteSwap> UISettings::*field;
+  bool* flag;
+};
+
+class UISettingsSwitchTest : public UISettingsTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(UISettingsSwitchTest, ASwitchSetsItsFlagAndStoresIt) {
+  const SwitchCase& c = GetParam();
+  Open();
+  UIToggleSpriteSwap* toggle = (settings->*c.field).Get();
+  Tap(toggle->ScreenCenter());
+  EXPECT_FALSE(*c.flag);
+  EXPECT_EQ(Prefs().GetInt(c.key, -1), 0);
+  Tap(toggle->ScreenCenter());
+  EXPECT_TRUE(*c.flag);
+  EXPECT_EQ(Prefs().GetInt(c.key, -1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, UISettingsSwitchTest,
+    ::testing::Values(SwitchCase{"IsSoundOn", &UISettings::tgSound, &GlobalController::IsSoundOn},
+                      SwitchCase{"IsBgmOn", &UISettings::tgBgm, &GlobalController::IsBgmOn},
+                      SwitchCase{"IsHapticOn", &UISettings::tgHaptic, &GlobalController::IsHapticOn}),
+    [](const auto& param) { return std::string(param.param.key); });
+
+TEST_F(UISettingsTest, TheMusicSwitchMutesAndUnmutesTheMusic) {
+  Open();
+  Tap(settings->tgBgm->ScreenCenter());
+  EXPECT_FLOAT_EQ(sound->MusicChannel().Volume(), 0);
+  Tap(settings->tgBgm->ScreenCenter());
+  EXPECT_FLOAT_EQ(sound->MusicChannel().Volume(), 1);
+}
+
+TEST_F(UISettingsTest, OpeningShowsTheSavedStateWithoutStoringIt) {
+  GlobalController::IsSoundOn = false;
+  GlobalController::IsHapticOn = false;
+  Open();
+  EXPECT_FALSE(settings->tgSound->IsOn());
+  EXPECT_TRUE(settings->tgBgm->IsOn());
+  EXPECT_FALSE(settings->tgHaptic->IsOn());
+  EXPECT_FALSE(Prefs().HasKey("IsSoundOn"));
+  EXPECT_FALSE(Prefs().HasKey("IsHapticOn"));
+  EXPECT_TRUE(settings->IsShown());
+  EXPECT_FLOAT_EQ(settings->canvas->Alpha(), 1);
+  EXPECT_TRUE(log.Has("direct LoadBannerAd collapsible")) << "the rectangle advertisement";
+}
+
+TEST_F(UISettingsTest, ClosingHidesThePanelAndBringsBackTheBanner) {
+  Open();
+  settings->Hide();
+  EXPECT_FALSE(settings->IsShown()) << "input stops at once";
+  engine.RunFor(0.2);
+  EXPECT_FLOAT_EQ(settings->canvas->Alpha(), 0);
+  EXPECT_TRUE(log.Has("direct LoadBannerAd plain"));
+}
+
+TEST_F(UISettingsTest, DoesNotOpenOnceTheLevelIsOver) {
+  auto* stage = engine->CreateObject("Stage")->AddComponent<game::StageController>();
+  engine.Step(3);
+  stage->IsOver = true;
+  log.Clear();
+  Open();
+  EXPECT_FALSE(settings->IsShown());
+  EXPECT_FLOAT_EQ(settings->canvas->Alpha(), 0);
+  EXPECT_TRUE(log.calls.empty());
+}
+
+}  // namespace
