@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "game/levels/framework/drag_item.h"
+#include "game/levels/framework/single_level_controller.h"
 #include "game/levels/framework/target_controller.h"
 #include "game/ui/game_ui_controller.h"
 
@@ -38,9 +39,18 @@ void GameManager_Lv7::Start() {
   if (ui && ui->level7) {
     Number_7.Reset(&ui->level7->Object());
     m_dr.Reset(Number_7->GetComponent<game::Number_7>());
+    PointHintAtTheSeven();
   }
   if (TargetController* targets = TargetController::Instance()) targets->ChangeObjectToFind(target_spr);
   if (ui) ui->ShowUILevel7(kLevel);
+}
+
+// Only the stage knows where its title's 7 stands, so the hint's drag starts from wherever it is.
+void GameManager_Lv7::PointHintAtTheSeven() {
+  auto* level = Object().GetComponentInParent<SingleLevelController>();
+  if (!level || !level->DiemDau) return;
+  const eng::Vec3 seven = Number_7->GetTransform().Position();
+  level->DiemDau->GetTransform().SetPosition({seven.x, seven.y, level->DiemDau->GetTransform().Position().z});
 }
 
 void GameManager_Lv7::Update() {

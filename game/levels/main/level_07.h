@@ -38,6 +38,7 @@ class GameManager_Lv7 : public eng::Component {
   void Update() override;
 
  private:
+  void PointHintAtTheSeven();
   void Seat();
 };
 
