@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -67,7 +68,7 @@ void AutoplayBot::Boot(eng::Engine& engine) {
   }
   if (stageSeenAt_ < 0) stageSeenAt_ = now;
   if (now - stageSeenAt_ < kStageSettle) return;
-  levels_ = requested_->all ? EveryLevel(engine, *LevelController::Instance()) : requested_->levels;
+  levels_ = requested_.all ? EveryLevel(engine, *LevelController::Instance()) : requested_.levels;
   if (levels_.empty()) {
     Abandon(engine, "no level has a template");
     return;

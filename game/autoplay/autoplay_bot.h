@@ -6,10 +6,8 @@
 //   level 3: won in 8.2 s
 //   level 4: not won: no win within 60 s
 //   1 passed, 1 failed
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -56,7 +54,7 @@ class AutoplayBot {
   void Finish(eng::Engine& engine, const std::string& outcome, bool won);
   void Report();
 
-  std::optional<LevelList> requested_;
+  LevelList requested_;
   std::vector<LevelId> levels_;
   std::ostream& out_;
   std::function<void(const std::string&)> shoot_;

@@ -5,9 +5,6 @@
 // last find the goal icons move onto the win screen and the stage flow's End runs with a win,
 // about 2.5 s after the find. The goal icons and win-screen places are scene references of the
 // in-game interface; without them the rings still fill and fly and the level still ends.
-#include <memory>
-#include <string_view>
-
 #include "engine/assets/asset_library.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -15,9 +12,7 @@
 #include "engine/scene/fields.h"
 
 namespace eng {
-class Image;
 class ParticleSystem;
-class SpriteRenderer;
 }
 
 namespace game {
