@@ -201,6 +201,44 @@ TEST(TargetTest, ThreeTargetsFlyIntoTheirOwnIconsAndFinishLevel3EndsAfterTheLast
   EXPECT_EQ(t.Object_1->SiblingIndex(), result->SiblingIndex() + 3);
 }
 
+TEST(TargetTest, TwoTargetsGoOntoTheWinScreenEachToItsOwnPlaceEnlarged) {
+  LevelStage s;
+  ThreeGoals goals(s);
+  game::TargetController& t = *s.targets;
+  t.ObjectPos_2_1 = t.ObjectPos_3_1;
+  t.ObjectPos_2_2 = t.ObjectPos_3_3;
+  eng::GameObject* places[2];
+  const Vec2 at[] = {{-150, 0}, {150, 0}};
+  for (int i = 0; i < 2; ++i) {
+    places[i] = s.engine->CreateObject("TargetPos_" + std::to_string(i + 1), t.result->Parent());
+    places[i]->AddComponent<eng::UIRect>()->anchoredPosition = at[i];
+  }
+  t.targetPos_1 = places[0];
+  t.targetPos_2 = places[1];
+  t.targetCircle = FakeSprite("won_circle");
+  t.ChangeObjectToFind_2(FakeSprite("a"), FakeSprite("b"));
+  ASSERT_TRUE(t.Object_1 && t.Object_2);
+  EXPECT_FALSE(t.Object_3);
+
+  const double t0 = s.Now();
+  t.FoundTarget1(s.Box("A", {-2, 0, 0}), nullptr);
+  t.FoundTarget2(s.Box("B", {2, 0, 0}), nullptr);
+  t.FinishLevel_2();
+  s.RunUntil(t0 + 2.55);
+  EXPECT_TRUE(s.stage->IsOver);
+  EXPECT_EQ(t.Object_2->SiblingIndex(), t.result->SiblingIndex() + 1) << "the second goes in right after the result";
+  EXPECT_EQ(t.Object_1->SiblingIndex(), t.result->SiblingIndex() + 2);
+  EXPECT_EQ(game::goal_icon::Child(*t.Object_1, 0)->GetComponent<eng::Image>()->sprite.name, "won_circle");
+  s.RunUntil(t0 + 3.1);
+  for (int i = 0; i < 2; ++i) {
+    const eng::GameObject* icon = i == 0 ? t.Object_1.Get() : t.Object_2.Get();
+    const Vec2 got = game::stage_point::Of(*icon), want = game::stage_point::Of(*places[i]);
+    EXPECT_NEAR(got.x, want.x, 1e-3) << "icon " << i + 1 << " at its own place";
+    EXPECT_NEAR(got.y, want.y, 1e-3);
+    EXPECT_NEAR(icon->GetTransform().LocalScale().x, 1.4f, 1e-4);
+  }
+}
+
 TEST(TargetTest, DestroyCircleRemovesTheRingAndItsPendingFlightButNotAWaitingHandOver) {
   {
     LevelStage s;
