@@ -90,7 +90,9 @@ class BrokenLevels {
   ~BrokenLevels() { fs::remove_all(dir); }
   void Write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
 
-  const fs::path dir = fs::temp_directory_path() / "autoplay_broken_levels";
+  // One folder per test, as tests may run side by side.
+  const fs::path dir = fs::temp_directory_path() /
+                       ("autoplay_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST(AutoplayBotTest, SaysWhyALevelIsNotWonAndGoesOnToTheNext) {
