@@ -28,7 +28,9 @@ void PopUp::Awake() {
   eng::Ref<PopUp> self(this);
   if (yesButton)
     yesButton->onPress.AddListener([self] {
-      if (self) self->OnCallback();
+      if (!self) return;
+      self->OnCallback();
+      if (self) self->Hide();
     });
 }
 

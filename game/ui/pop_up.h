@@ -1,7 +1,7 @@
 #pragma once
-// A general message popup over a dark backdrop: its text, a yes control that runs a callback
-// once, and the control that opened it, which stays disabled while the popup is up. The banner
-// advertisement makes way while it shows.
+// A general message popup over a dark backdrop: its text, a yes control that runs the callback
+// once and closes the popup, and the control that opened it, which stays disabled while the popup
+// is up. The banner advertisement makes way while it shows.
 #include <functional>
 #include <string>
 
