@@ -41,7 +41,11 @@ class ControlBinding : public eng::Component {
 template <>
 struct eng::EnumNames<game::ControlOperation> {
   static constexpr std::array<std::string_view, 15> names = {
-      "None",          "StartGame",        "Next",         "Restart",         "WatchAdsEarnX",
-      "WatchAdsSkipLevel", "GetBackHome",  "GetBackToLevelSelector", "ShowLevelSpecialSelector",
-      "WatchAdsShowHint", "ToggleUI",      "HideLevelSelector", "ShowSettings", "HideSettings", "OpenShop"};
+      "None",
+      "StartGame", "Next", "Restart", "WatchAdsEarnX", "WatchAdsSkipLevel", "GetBackHome", "GetBackToLevelSelector",
+      "ShowLevelSpecialSelector",
+      "WatchAdsShowHint", "ToggleUI", "HideLevelSelector",
+      "ShowSettings", "HideSettings",
+      "OpenShop",
+  };
 };

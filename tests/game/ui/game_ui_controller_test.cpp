@@ -526,6 +526,8 @@ TEST_F(ScreenControlsTest, TheInGameBarsControls) {
   GlobalController::CurrentLevelIndex = 12;
   Press("Canvas/InGameUI/Top/HintSlot/Hint");
   EXPECT_TRUE(log.Has("event hint_level_012"));
+  Press("Canvas/ToggleUI");
+  EXPECT_TRUE(ui->isUION) << "the test-mode switch is pressable over the bar";
   const int level = GlobalController::CurrentLevelIndex;
   Press("Canvas/InGameUI/Top/Skip");
   EXPECT_EQ(GlobalController::CurrentLevelIndex, level + 1) << "a test-mode video skips at once";
