@@ -1,7 +1,8 @@
 // A 1080 × 1920 offscreen frame of 150 rotated, alpha-blended sprites drawn through our renderer,
 // beside a bare SDL_Renderer loop drawing the same list (same textures, same transforms) with
 // SDL_RenderCopyEx in the same run. The ratio is what our layer costs over plain SDL; the budget
-// is 1.5 (llvmpipe draws the frame in a few milliseconds either way).
+// is 1.2 (llvmpipe draws the frame in a few milliseconds either way). Real scenes are measured
+// the same way in scene_render_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/offscreen_display.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/render/sdl_renderer.h"
@@ -20,39 +22,13 @@
 
 namespace {
 
-constexpr int kWidth = 1080, kHeight = 1920, kSprites = 150;
-
-// The window and renderer, created once: creating GL contexts per benchmark run is slow.
-struct Display {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  Display() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer) SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
-  }
-};
-
-Display& TheDisplay() {
-  static Display display;
-  return display;
-}
-
-// Waits for the GPU: reading a pixel back finishes every queued command.
-void Finish(SDL_Renderer* renderer) {
-  Uint32 pixel;
-  SDL_Rect one{0, 0, 1, 1};
-  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-}
+constexpr int kWidth = bench::kScreenWidth, kHeight = bench::kScreenHeight, kSprites = 150;
 
 double Milliseconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 void BM_SpriteFrameVersusBareSdl(benchmark::State& state) {
-  Display& display = TheDisplay();
-  if (!display.renderer) {
+  SDL_Renderer* sdl = bench::OffscreenRenderer();
+  if (!sdl) {
     state.SkipWithError("no offscreen renderer");
     return;
   }
@@ -60,7 +36,7 @@ void BM_SpriteFrameVersusBareSdl(benchmark::State& state) {
   config.contentDir = TRICKSTER_CONTENT_DIR;
   eng::Engine engine(config);
   engine.SetScreenSize({kWidth, kHeight});
-  auto owned = std::make_unique<eng::SdlRenderer>(display.renderer);
+  auto owned = std::make_unique<eng::SdlRenderer>(sdl);
   eng::SdlRenderer& renderer = *owned;
   engine.SetRenderer(std::move(owned));
   auto manifest = eng::LoadSpriteManifest(engine);
@@ -97,7 +73,7 @@ void BM_SpriteFrameVersusBareSdl(benchmark::State& state) {
     const float ppu = camera->PixelsPerUnit();
     for (eng::SpriteRenderer* s : drawOrder) {
       const eng::Sprite& sprite = *s->sprite.Get();
-      eng::Texture* texture = sprite.source->Get(display.renderer);
+      eng::Texture* texture = sprite.source->Get(sdl);
       const eng::Vec2 centre = camera->WorldToScreen(s->GetTransform().Position().xy());
       const eng::Vec2 size = s->SizeInUnits() * ppu;
       list.push_back({texture->Sdl(),
@@ -117,18 +93,18 @@ void BM_SpriteFrameVersusBareSdl(benchmark::State& state) {
 
     auto start = std::chrono::steady_clock::now();
     engine.Render();
-    Finish(display.renderer);
+    bench::WaitForGpu(sdl);
     const auto engineTime = std::chrono::steady_clock::now() - start;
 
     std::vector<Bare> list = bareList();
     start = std::chrono::steady_clock::now();
-    SDL_SetRenderDrawColor(display.renderer, 26, 26, 31, 255);
-    SDL_RenderClear(display.renderer);
+    SDL_SetRenderDrawColor(sdl, 26, 26, 31, 255);
+    SDL_RenderClear(sdl);
     for (const Bare& b : list) {
       SDL_SetTextureAlphaMod(b.texture, 204);
-      SDL_RenderCopyExF(display.renderer, b.texture, &b.source, &b.dest, b.angle, nullptr, SDL_FLIP_NONE);
+      SDL_RenderCopyExF(sdl, b.texture, &b.source, &b.dest, b.angle, nullptr, SDL_FLIP_NONE);
     }
-    Finish(display.renderer);
+    bench::WaitForGpu(sdl);
     const auto bareTime = std::chrono::steady_clock::now() - start;
     for (const Bare& b : list) SDL_SetTextureAlphaMod(b.texture, 255);
 

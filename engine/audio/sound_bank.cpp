@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_library.h"
+#include "engine/assets/load_counts.h"
 #include "engine/audio/synth_recipe.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -67,6 +68,7 @@ std::shared_ptr<AudioClip> SoundBank::Get(std::string_view name) {
     else
       entry.clip = AudioClip::FromFile(it->first, std::get<std::filesystem::path>(entry.source));
     entry.failed = !entry.clip;
+    ++Loads().sounds;
   }
   return entry.clip;
 }

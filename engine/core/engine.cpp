@@ -72,6 +72,10 @@ std::shared_ptr<AsyncSceneLoad> Engine::LoadSceneAsync(const std::string& name) 
   return pendingAsync_;
 }
 
+void Engine::WaitForSceneLoad() {
+  if (pendingAsync_) pendingAsync_->Wait();
+}
+
 void Engine::DontDestroyOnLoad(GameObject* object) {
   if (!object) return;
   while (object->Parent()) object = object->Parent();
@@ -271,7 +275,12 @@ void Engine::NotifyApplicationPause(bool paused) {
 }
 
 void Engine::Render() {
-  if (renderer_) renderer_->Render(*this);
+  if (!renderer_ || drawingSuspended_) return;
+  renderer_->Render(*this);
+  if (!drewFrame_) {
+    drewFrame_ = true;
+    log::Info("First frame drawn: scene {}", active_->Name());
+  }
 }
 
 }  // namespace eng

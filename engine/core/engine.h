@@ -90,6 +90,12 @@ class Engine {
   std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
   // Moves a root object into the persistent scene.
   void DontDestroyOnLoad(GameObject* root);
+  // A scene load has been asked for and has not replaced the active scene yet.
+  bool SceneLoadPending() const { return !pendingScene_.empty() || pendingAsync_ != nullptr; }
+  // Blocks until a pending background load has read and parsed its scene. Fixed-step headless
+  // runs call it before each frame so that a load takes the same frames on every machine: their
+  // frames are far quicker than real ones, and game-time timeouts would otherwise pass meanwhile.
+  void WaitForSceneLoad();
   // Number of completed scene loads; a visit of a scene is one load.
   int SceneLoadCount() const { return sceneLoads_; }
 
@@ -123,8 +129,13 @@ class Engine {
   // One step of the world: input, physics, starts, updates, coroutines and delayed calls, tweens,
   // late updates, destruction and scene changes.
   void Frame(double realSeconds);
-  // Draws the world when a renderer exists.
+  // Draws the world when a renderer exists and drawing is not suspended. The first frame drawn
+  // is logged ("First frame drawn: scene NAME"), which start-up measurements wait for.
   void Render();
+  // Headless runs that nobody watches may suspend drawing: a frame on a software rasteriser costs
+  // many times the update it shows. Render does nothing meanwhile.
+  void SuspendDrawing(bool suspended) { drawingSuspended_ = suspended; }
+  bool DrawingSuspended() const { return drawingSuspended_; }
   // The application went to the background or came back: pending preferences are saved on the
   // way out, and every live component hears of it.
   void NotifyApplicationPause(bool paused);
@@ -173,6 +184,8 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroys_;
   bool quitRequested_ = false;
   bool inFrame_ = false;
+  bool drawingSuspended_ = false;
+  bool drewFrame_ = false;
 };
 
 // Shorthands for component code.

@@ -1,10 +1,12 @@
 #include "engine/render/sdl_renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/renderable.h"
+#include "engine/render/draw_observer.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -18,6 +20,11 @@ constexpr float kWholeTexture[4] = {0, 0, 1, 1};
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+bool OffscreenVideo() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "offscreen") == 0;
+}
+
 }  // namespace
 
 Affine2 WorldToScreenMatrix(const Camera& camera, Vec2 screen) {
@@ -28,7 +35,7 @@ Affine2 WorldToScreenMatrix(const Camera& camera, Vec2 screen) {
 
 Affine2 InterfaceToScreenMatrix(Vec2 screen) { return {1, 0, 0, -1, screen.x * 0.5f, screen.y * 0.5f}; }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : sdl_(sdl) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : sdl_(sdl), waitsForFrame_(OffscreenVideo()) {}
 
 SdlRenderer::~SdlRenderer() { ReleaseRendererTextures(sdl_); }
 
@@ -44,8 +51,7 @@ void SdlRenderer::Render(Engine& engine) {
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   if (cameras.empty() || !cameras.front()->clearBackground) {
     // Nothing else paints every pixel; last frame's picture must not show through.
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
+    Clear({0, 0, 0, 255});
   }
 
   DrawLists lists = CollectRenderables(engine);
@@ -53,8 +59,7 @@ void SdlRenderer::Render(Engine& engine) {
     if (camera->clearBackground) {
       Flush();
       const Color& bg = camera->background;
-      SDL_SetRenderDrawColor(sdl_, Byte(bg.r), Byte(bg.g), Byte(bg.b), Byte(bg.a));
-      SDL_RenderClear(sdl_);
+      Clear({Byte(bg.r), Byte(bg.g), Byte(bg.b), Byte(bg.a)});
     }
     camera_ = camera;
     views_.assign(1, WorldToScreenMatrix(*camera, screen));
@@ -67,6 +72,18 @@ void SdlRenderer::Render(Engine& engine) {
   DrawList(lists.interface);
   Flush();
   stats_.batches = batches_;
+  if (waitsForFrame_) {
+    // Reading a pixel back returns once the frame is drawn.
+    Uint32 pixel;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(sdl_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+  }
+}
+
+void SdlRenderer::Clear(SDL_Color color) {
+  SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(sdl_);
+  if (observer_) observer_->Cleared(color);
 }
 
 void SdlRenderer::DrawList(const std::vector<Renderable*>& list) {
@@ -129,12 +146,12 @@ void SdlRenderer::DrawTriangles(const Sprite* sprite, std::span<const Vertex> ve
   float uv[4] = {0, 0, 1, 1};
   const Texture* texture = nullptr;
   if (sprite && !(texture = SpriteTexture(*sprite, uv))) return;
-  Queue(texture, vertices, indices, model, uv);
+  QueueTriangles(texture, vertices, indices, model, uv);
 }
 
 void SdlRenderer::DrawTextureTriangles(const Texture& texture, std::span<const Vertex> vertices,
                                        std::span<const int> indices, const Affine2& model) {
-  Queue(&texture, vertices, indices, model, kWholeTexture);
+  QueueTriangles(&texture, vertices, indices, model, kWholeTexture);
 }
 
 void SdlRenderer::FillRect(Rect local, const Affine2& model, Color color) {
@@ -151,13 +168,21 @@ void SdlRenderer::Quad(const Texture* texture, Rect local, const float uv[4], co
   };
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   Queue(texture, corners, kIndices, model, uv);
+  if (observer_) observer_->Rectangle(texture, uv, local, views_.back() * model, ToSdl(color));
 }
 
-void SdlRenderer::Queue(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+void SdlRenderer::QueueTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                 std::span<const int> indices, const Affine2& model, const float uvMap[4]) {
+  if (!Queue(texture, vertices, indices, model, uvMap) || !observer_) return;
+  const size_t first = batchVertices_.size() - vertices.size();
+  observer_->Triangles(texture, std::span<const SDL_Vertex>(batchVertices_).subspan(first), indices);
+}
+
+bool SdlRenderer::Queue(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                         const Affine2& model, const float uvMap[4]) {
   const int count = static_cast<int>(vertices.size());
-  if (count == 0 || indices.empty() || indices.size() % 3 != 0) return;
-  if (std::any_of(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; })) return;
+  if (count == 0 || indices.empty() || indices.size() % 3 != 0) return false;
+  if (std::any_of(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; })) return false;
   if (texture != batchTexture_) {
     Flush();
     batchTexture_ = texture;
@@ -173,6 +198,7 @@ void SdlRenderer::Queue(const Texture* texture, std::span<const Vertex> vertices
     batchVertices_.push_back(out);
   }
   for (int i : indices) batchIndices_.push_back(first + i);
+  return true;
 }
 
 void SdlRenderer::Flush() const {

@@ -3,6 +3,8 @@
 // clears to its background when asked), then one interface pass. Everything is drawn as
 // SDL_RenderGeometry triangles, queued and sent in one call per run of the same texture.
 // Coordinates sent to SDL are the Host's logical screen pixels; SDL letterboxes them.
+// On SDL's offscreen video driver each Render waits for its frame to be drawn: nothing swaps an
+// offscreen target, and without a swap the GL driver keeps queueing frame after frame.
 #include <vector>
 
 #include <SDL.h>
@@ -18,6 +20,8 @@ Affine2 WorldToScreenMatrix(const Camera& camera, Vec2 screen);
 // Drawing space the interface pass starts in: pixels, origin at the screen centre, y up.
 Affine2 InterfaceToScreenMatrix(Vec2 screen);
 
+class DrawObserver;
+
 class SdlRenderer final : public Renderer, public RenderContext {
  public:
   // SDL stays the caller's; it must outlive this renderer.
@@ -32,6 +36,8 @@ class SdlRenderer final : public Renderer, public RenderContext {
     int batches = 0;      // SDL_RenderGeometry calls
   };
   const FrameStats& LastFrame() const { return stats_; }
+  // OBSERVER (null: none) hears of everything drawn from now on; it must outlive its use.
+  void SetObserver(DrawObserver* observer) { observer_ = observer; }
 
   // RenderContext
   SDL_Renderer* Sdl() const override;
@@ -56,9 +62,14 @@ class SdlRenderer final : public Renderer, public RenderContext {
   // Texture of SPRITE and its region in texture UV (u0, v0 top-left, u1, v1 bottom-right).
   const Texture* SpriteTexture(const Sprite& sprite, float uv[4]) const;
   void Quad(const Texture* texture, Rect local, const float uv[4], const Affine2& model, Color color);
-  // Queues triangles already in local space; UV_MAP maps their uv into the texture.
-  void Queue(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+  // Queues triangles in local space; UV_MAP maps their uv into the texture. False when the
+  // indices do not make triangles of the vertices (nothing is queued).
+  bool Queue(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
              const Affine2& model, const float uvMap[4]);
+  // Queue, telling the observer of the triangles.
+  void QueueTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      const Affine2& model, const float uvMap[4]);
+  void Clear(SDL_Color color);
   void Flush() const;
   SDL_Color ToSdl(Color c) const;
 
@@ -67,6 +78,8 @@ class SdlRenderer final : public Renderer, public RenderContext {
   std::vector<float> alphas_{1.0f};
   const Camera* camera_ = nullptr;
   FrameStats stats_;
+  DrawObserver* observer_ = nullptr;
+  const bool waitsForFrame_;
 
   // The queue of triangles waiting to be sent; mutable because Sdl() sends it.
   mutable const Texture* batchTexture_ = nullptr;

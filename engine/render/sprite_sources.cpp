@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "engine/assets/load_counts.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/text/fonts.h"
@@ -36,6 +37,7 @@ Texture* RasterSource::Get(SDL_Renderer* renderer) {
   if (Texture* t = slot_.Get(renderer)) return t;
   if (failed_ || !renderer) return nullptr;
   SurfacePtr surface = Rasterise();
+  ++Loads().pictures;
   std::unique_ptr<Texture> texture = CreateTexture(renderer, surface.get(), Label().c_str());
   if (!texture) {
     failed_ = true;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/assets/load_counts.h"
 #include "engine/core/log.h"
 #include "engine/render/surfaces.h"
 #include "engine/render/texture.h"
@@ -58,6 +59,7 @@ std::unique_ptr<Texture> CreateTexture(SDL_Renderer* renderer, SDL_Surface* surf
     log::Error("Texture for {} could not be made: {}", what, SDL_GetError());
     return nullptr;
   }
+  ++Loads().textures;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return std::make_unique<Texture>(t, surface->w, surface->h);

@@ -22,6 +22,10 @@ bool BackgroundSceneLoad::IsReady() const {
   return !result_.valid() || result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void BackgroundSceneLoad::Wait() const {
+  if (result_.valid()) result_.wait();
+}
+
 std::shared_ptr<const nlohmann::json> BackgroundSceneLoad::TakeScene() {
   if (!result_.valid()) throw TemplateError("scene \"" + name_ + "\": this load was already finished");
   return result_.get();

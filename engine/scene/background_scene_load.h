@@ -22,6 +22,7 @@ class BackgroundSceneLoad final : public AsyncSceneLoad {
   ~BackgroundSceneLoad() override;
 
   bool IsReady() const override;
+  void Wait() const override;
   float Progress() const override { return progress_.load(); }
   const std::string& SceneName() const { return name_; }
 

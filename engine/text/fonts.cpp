@@ -4,6 +4,7 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/assets/load_counts.h"
 #include "engine/core/log.h"
 #include "engine/render/surfaces.h"
 #include "engine/text/char_classes.h"
@@ -28,6 +29,7 @@ TTF_Font* Font::At(int size, int outline) {
   auto it = opened_.find({size, outline});
   if (it != opened_.end()) return it->second;
   TTF_Font* font = EnsureTtf() ? TTF_OpenFont(file_.string().c_str(), size) : nullptr;
+  ++Loads().fonts;
   if (!font) {
     log::Error("Font {} could not be opened: {}", file_.string(), TTF_GetError());
     failed_ = true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/load_counts.h"
 #include "engine/render/render_context.h"
 #include "engine/render/surfaces.h"
 #include "engine/render/texture.h"
@@ -60,6 +61,7 @@ Texture* TextBlock::EnsureTexture(RenderContext& ctx) {
     }
   }
   ++rasterCount_;
+  ++Loads().texts;
   textureDirty_ = false;
   texturePadding_ = {static_cast<float>(pad), static_cast<float>(pad)};
   ctx.Sdl();  // sends drawing still queued with the texture about to be replaced
