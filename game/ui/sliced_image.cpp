@@ -28,9 +28,27 @@ eng::ImageMesh SlicedImage::BuildSlicedMesh(eng::Rect rect) const {
   const std::array<float, 4> vs = {1, 1 - v, v, 0};  // uv run from the top, y from the bottom
   const eng::Color tint = color * stateTint;
 
+  // A horizontal fill cuts the nine parts at the fill's edge: columns past it fold onto the edge,
+  // so the end of a filling bar keeps the picture's shape up to where it is cut.
+  const bool filled = fillMethod == eng::FillMethod::Horizontal;
+  const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+  const float cutFrom = fillOrigin == eng::FillOrigin::Left ? rect.x : rect.x + rect.w * (1 - amount);
+  const float cutTo = fillOrigin == eng::FillOrigin::Left ? rect.x + rect.w * amount : rect.x + rect.w;
+  auto uAt = [&](float x) {
+    for (int i = 0; i < 3; ++i)
+      if (x <= xs[i + 1] || i == 2) {
+        const float span = xs[i + 1] - xs[i];
+        return span > 0 ? us[i] + (us[i + 1] - us[i]) * (x - xs[i]) / span : us[i];
+      }
+    return us[3];
+  };
+
   eng::ImageMesh mesh;
   for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col) mesh.vertices.push_back({{xs[col], ys[row]}, tint, {us[col], vs[row]}});
+    for (int col = 0; col < 4; ++col) {
+      const float x = filled ? std::clamp(xs[col], cutFrom, cutTo) : xs[col];
+      mesh.vertices.push_back({{x, ys[row]}, tint, {filled ? uAt(x) : us[col], vs[row]}});
+    }
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const int a = row * 4 + col, b = a + 1, c = a + 4, d = c + 1;
@@ -40,7 +58,7 @@ eng::ImageMesh SlicedImage::BuildSlicedMesh(eng::Rect rect) const {
 }
 
 void SlicedImage::DrawElement(eng::RenderContext& ctx, const eng::Placement& at) {
-  if (!sprite || fillMethod != eng::FillMethod::None) {
+  if (!sprite || fillMethod == eng::FillMethod::Radial360) {
     eng::Image::DrawElement(ctx, at);
     return;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // An image whose sprite keeps its corners at any size: the sprite is cut into nine parts, the
 // corners drawn at a fixed size, the edges and the middle stretched. Made for rounded panels and
-// pill buttons from one rounded-square picture, which a plain stretch would squash.
+// pill buttons from one rounded-square picture, which a plain stretch would squash. A horizontal
+// fill shows the sliced picture up to the fill's edge (a filling bar with rounded ends).
 #include "engine/ui/image.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // The screens drawn through the real renderer at 540 × 960, half the design size, where text must
-// still read: the home screen, the in-game bar over a small level, the end screen after a win,
-// the settings panel and the rating popup. Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR when
+// still read: the start-up screen, the home screen, the in-game bar over a small level, the end
+// screen after a win, the settings panel and the rating popup. Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR when
 // set, else a temporary folder) for people to look at; the checks make sure the cover really
 // hides and reveals the screen on the way.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "game/core/global_controller.h"
 #include "game/levels/framework/target_controller.h"
 #include "game/ui/game_ui_controller.h"
+#include "game/ui/ui_progress.h"
 #include "game/ui/ui_settings.h"
 #include "tests/engine/render/offscreen_target.h"
 
@@ -137,6 +138,13 @@ TEST_F(ScreensRender, RatingPopup) {
   ui->ShowRateUs({}, {});
   Run(0.4);
   Save("rating");
+}
+
+TEST_F(ScreensRender, StartUpScreenWithItsBarPartlyFilled) {
+  engine().Destroy(&ui->Object());  // the start-up scene has no stage interface
+  engine().Instantiate("UI/SplashScreen")->Find("Bar")->GetComponent<game::UIProgress>()->SetProgress(0.62f, 0, 0.01f);
+  Run(0.1);
+  Save("splash");
 }
 
 TEST_F(ScreensRender, LevelBreakHidesTheScreenBeforeItsCallback) {
