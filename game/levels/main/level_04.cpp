@@ -60,9 +60,12 @@ void GameManager_Lv4::Serve() {
   GetEngine().GetTweens().Scale(Noodle, {1, 1, 1}, 0.01f).OnComplete([self] {
     if (self && self->Pos && self->Pos->Parent() && self->Noodle) self->Pos->Parent()->SetParent(self->Noodle);
   });
-  // A hat held at this moment keeps its press enlargement, as its switched-off drag ignores the
-  // release: shrink it back with the noodles.
-  if (Hat) press_feedback::Release(*Hat);
+  // A hat held at this moment would keep its press enlargement, as its drag, switched off below,
+  // ignores the release: it shrinks back with the noodles.
+  if (Hat) {
+    GetEngine().GetTweens().KillTweensOf(Hat.Get());
+    press_feedback::Release(*Hat);
+  }
   if (auto* box = Noodle->GetComponent<eng::BoxCollider>()) box->size = kServedTapSize;
   Noodle_dr->SetEnabled(false);
   Hat_dr->SetEnabled(false);
