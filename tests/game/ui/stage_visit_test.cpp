@@ -24,7 +24,9 @@ using game::StageController;
 class StageVisitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() / "screens_stage_visit";
+    // One folder per test: CTest runs the tests of this suite side by side.
+    dataDir = std::filesystem::temp_directory_path() /
+              ("screens_stage_visit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataDir);
     GlobalController::SetRegionOverride("US");
   }
