@@ -1,0 +1,144 @@
+// The content of levels 5 to 9 and their characters: every picture rasterises, every touch target
+// is at least a unit across and on the stage, every level has a solution for the bot, and the
+// characters' reactions line up with the objects the levels show at their ends.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/anim/skeleton_data.h"
+#include "engine/anim/skeleton_player.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_manifest.h"
+#include "engine/render/sprite_sources.h"
+#include "game/autoplay/solution.h"
+#include "tests/support/test_engine.h"
+
+namespace {
+
+const std::vector<std::string> kManifests = {"assets/sprites.d/level_05.json", "assets/sprites.d/level_06.json",
+                                             "assets/sprites.d/level_07.json", "assets/sprites.d/level_08.json",
+                                             "assets/sprites.d/level_09.json", "assets/sprites.d/tuxedo_cat.json",
+                                             "assets/sprites.d/kid.json"};
+
+bool HasVisibleTexels(SDL_Surface& s) {
+  SDL_LockSurface(&s);
+  bool visible = false;
+  for (int y = 0; y < s.h && !visible; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < s.w && !visible; ++x) visible = (row[x] >> 24) > 0;
+  }
+  SDL_UnlockSurface(&s);
+  return visible;
+}
+
+TEST(Levels5To9Content, EveryDrawnPictureRasterisesToSomething) {
+  const auto manifest = eng::SpriteManifest::Read(TRICKSTER_CONTENT_DIR, kManifests);
+  int pictures = 0;
+  for (const std::string& name : manifest->Names()) {
+    auto* file = dynamic_cast<eng::ImageFileSource*>(manifest->Find(name)->source.get());
+    if (!file) continue;  // an emoji
+    SCOPED_TRACE(name);
+    eng::SurfacePtr texels = eng::ToArgb(file->Rasterise());
+    ASSERT_NE(texels, nullptr);
+    EXPECT_TRUE(HasVisibleTexels(*texels));
+    ++pictures;
+  }
+  EXPECT_GT(pictures, 0);
+}
+
+class LevelContent : public ::testing::TestWithParam<int> {
+ protected:
+  std::string Path() const { return "StageLevel/Level_" + std::to_string(GetParam()); }
+};
+
+TEST_P(LevelContent, TouchTargetsAreAtLeastAUnitAcrossAndOnTheStage) {
+  testing_support::TestEngine engine;
+  eng::GameObject* level = engine->Instantiate(Path());
+  engine.Step();
+  for (eng::Collider* c : level->GetComponentsInChildren<eng::Collider>(true)) {
+    if (c->isTrigger) continue;  // feels other colliders; fingers go to the object it belongs to
+    SCOPED_TRACE(c->Object().Path());
+    const eng::Rect box = c->Bounds();
+    EXPECT_GE(box.w, 1);
+    EXPECT_GE(box.h, 1);
+    const eng::Vec2 centre{box.x + box.w / 2, box.y + box.h / 2};
+    EXPECT_GE(centre.x, -4.2f);
+    EXPECT_LE(centre.x, 4.2f);
+    EXPECT_GE(centre.y, -6.5f);
+    EXPECT_LE(centre.y, 5.5f);
+  }
+}
+
+TEST_P(LevelContent, HasASolutionForTheBot) {
+  std::string error;
+  const auto solution = game::autoplay::ReadSolution(
+      std::filesystem::path(TRICKSTER_CONTENT_DIR) / game::autoplay::SolutionPathFor(Path()), error);
+  ASSERT_TRUE(solution.has_value()) << error;
+  EXPECT_FALSE(solution->steps.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels5To9, LevelContent, ::testing::Range(5, 10));
+
+// The pose of SKELETON at the end of ANIMATION played once from the setup pose.
+class Posed {
+ public:
+  Posed(eng::Engine& engine, const char* skeleton, const char* animation)
+      : player_(engine.GetAssets().Get<eng::SkeletonData>(skeleton)) {
+    const eng::TrackEntryPtr entry = player_.state.SetAnimation(0, animation, false);
+    EXPECT_NE(entry, nullptr) << skeleton << " has no " << animation;
+    player_.Update(entry ? entry->Duration() + 0.01f : 0);
+  }
+  const eng::Skeleton& Get() const { return player_.skeleton; }
+  eng::Vec2 Bone(const char* bone, eng::Vec2 local = {}) const {
+    return player_.skeleton.BoneWorld(player_.skeleton.Data().FindBone(bone)).Apply(local);
+  }
+  const eng::SlotPose& Slot(const char* slot) const {
+    return player_.skeleton.GetPose().slots[player_.skeleton.Data().FindSlot(slot)];
+  }
+
+ private:
+  eng::SkeletonPlayer player_;
+};
+
+// Where the cat's front paws are, from their shoulders.
+constexpr eng::Vec2 kPaw{0, -1.22f};
+
+TEST(Levels5To9Characters, TheCatsPawsHideTheBirdUntilItsLaughThrowsThemUp) {
+  testing_support::TestEngine engine;
+  eng::GameObject* level = engine->Instantiate("StageLevel/Level_5");
+  const eng::Transform& cat = level->Find("Cat")->GetTransform();
+  // The bird's place in the cat's own space.
+  const eng::Vec2 bird = (level->Find("Bird")->GetTransform().Position().xy() - cat.Position().xy()) * (1 / cat.LocalScale().x);
+
+  const Posed sitting(*engine, "tuxedo_cat", "Idle");
+  const Posed laughing(*engine, "tuxedo_cat", "After1");
+  for (const char* arm : {"armL", "armR"}) {
+    SCOPED_TRACE(arm);
+    EXPECT_LT((sitting.Bone(arm, kPaw) - bird).Length(), 0.8f) << "held over the bird";
+    EXPECT_GT(laughing.Bone(arm, kPaw).y, laughing.Bone(arm).y) << "thrown up above the shoulder";
+    EXPECT_GT((laughing.Bone(arm, kPaw) - bird).Length(), 1.5f) << "clear of the bird";
+  }
+  EXPECT_NE(engine->GetAssets().Get<eng::SkeletonData>("tuxedo_cat")->FindAnimation("After2"), nullptr);
+}
+
+TEST(Levels5To9Characters, TheTowelSettlesWhereTheGhostStandsAndTheChildVanishesIntoIt) {
+  testing_support::TestEngine engine;
+  eng::GameObject* level = engine->Instantiate("StageLevel/Level_9");
+  const eng::Vec2 ghost =
+      level->Find("Ghost")->GetTransform().Position().xy() - level->Find("Kid")->GetTransform().Position().xy();
+
+  const Posed covered(*engine, "kid", "After1");
+  EXPECT_NE(covered.Slot("sheet").attachment, -1);
+  EXPECT_FLOAT_EQ(covered.Slot("sheet").color.a, 1);
+  EXPECT_NEAR((covered.Bone("sheet") - ghost).Length(), 0, 1e-3) << "the ghost takes the sheet's place";
+
+  const Posed gone(*engine, "kid", "After2");
+  for (const eng::SlotPose& slot : gone.Get().GetPose().slots) EXPECT_FLOAT_EQ(slot.color.a, 0);
+}
+
+}  // namespace
