@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/colliders.h"
+#include "game/levels/framework/single_level_controller.h"
 #include "game/levels/main/level_01.h"
 #include "tests/game/levels/main/first_levels_stage.h"
 
@@ -117,6 +118,16 @@ TEST(Level1Test, TheFacePlacedOnTheRaisedStarTakesTheTapAndTheStarIsFound) {
   EXPECT_FALSE(script->hand->ActiveSelf());
   s.RunFor(2.6);
   EXPECT_TRUE(s.targets->WinHandedOver());
+}
+
+TEST(Level1Test, TheHintsTwoGesturesPlaceTheFace) {
+  FirstLevelStage s(1);
+  const auto* hint = s.level->GetComponent<game::SingleLevelController>();
+  ASSERT_EQ(hint->hintType, game::HintType::MoveWithFourPoints_2);
+  auto at = [](const eng::Ref<eng::GameObject>& anchor) { return anchor->GetTransform().Position().xy(); };
+  s.DragAndDrop(at(hint->Diem_1_4), at(hint->Diem_2_4));
+  s.DragAndDrop(at(hint->Diem_3_4), at(hint->DiemDich_4));
+  EXPECT_TRUE(s.Script<GameManager_Lv1>()->m_dr->Iscompleted());
 }
 
 TEST(Level1Test, AMissingPlaceOrFaceIsLoggedAndTheLevelStops) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/colliders.h"
+#include "game/levels/framework/single_level_controller.h"
 #include "game/levels/main/level_02.h"
 #include "tests/game/levels/main/first_levels_stage.h"
 
@@ -86,6 +87,16 @@ TEST(Level2Test, PiecesPutTogetherBeforeTheOtherIsTouchedJoinOnlyWhenItIsTaken) 
   s.Up(s.At("Kem") + kOnScoop);
   s.RunFor(0.3);
   EXPECT_FALSE(s.Passed());
+}
+
+TEST(Level2Test, TheHintsGestureLeavesTheScoopOnTheConeForTheNextTouchToJoin) {
+  FirstLevelStage s(2);
+  const auto* hint = s.level->GetComponent<game::SingleLevelController>();
+  ASSERT_EQ(hint->hintType, game::HintType::MoveWithTwoPoints);
+  s.DragAndDrop(hint->DiemDau->GetTransform().Position().xy(), hint->DiemDich->GetTransform().Position().xy());
+  EXPECT_TRUE(game::TargetController::CheckDistance(s.Find("Kem"), s.Find("Cone"), GameManager_Lv2::kJoinDistance));
+  s.Down(s.At("Cone") + kOnCone);
+  EXPECT_TRUE(s.Script<GameManager_Lv2>()->isCombined);
 }
 
 TEST(Level2Test, AMissingConeIsLoggedAndAMissingScoopSilentlyStopsTheLevel) {

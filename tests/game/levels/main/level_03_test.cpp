@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/levels/framework/single_level_controller.h"
 #include "game/levels/main/level_03.h"
 #include "game/levels/main/level_03_dolar.h"
 #include "tests/game/levels/main/first_levels_stage.h"
@@ -81,6 +82,15 @@ TEST(Level3Test, APressedBillComesToTheFrontEvenWithItsComponentSwitchedOff) {
   dolar->GetComponent<game::Dolar>()->SetEnabled(false);
   s.Tap(s.At("Dolar") + Vec2{-1.3f, 0.3f});
   EXPECT_EQ(Order(dolar), game::Dolar::kFrontOrder);
+}
+
+TEST(Level3Test, TheHintsGestureDropsTheLooseBillOnThePile) {
+  FirstLevelStage s(3);
+  const auto* hint = s.level->GetComponent<game::SingleLevelController>();
+  ASSERT_EQ(hint->hintType, game::HintType::MoveWithTwoPoints);
+  s.DragAndDrop(hint->DiemDau->GetTransform().Position().xy(), hint->DiemDich->GetTransform().Position().xy());
+  EXPECT_TRUE(game::TargetController::CheckDistance(s.Find("Dolar"), s.Find("Dolar1"), GameManager_Lv3::kJoinDistance));
+  EXPECT_TRUE(s.Script<GameManager_Lv3>()->m_dr1->IsActive()) << "it was the loose bill that the hint moved";
 }
 
 TEST(Level3Test, AMissingBillIsLoggedAndTheLevelStops) {

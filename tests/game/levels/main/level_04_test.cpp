@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/colliders.h"
+#include "game/levels/framework/single_level_controller.h"
 #include "game/levels/main/level_04.h"
 #include "tests/game/levels/main/first_levels_stage.h"
 
@@ -102,6 +103,16 @@ TEST(Level4Test, NoodlesCarriedToTheTouchedHatOrTheHatCarriedUnderThemSettleWhil
     EXPECT_TRUE(s.Passed());
     EXPECT_TRUE(s.FoundObjectIs(noodle));
   }
+}
+
+TEST(Level4Test, TheHintsTwoGesturesPutTheHatOnTheTableAndTheNoodlesInIt) {
+  FirstLevelStage s(4);
+  const auto* hint = s.level->GetComponent<game::SingleLevelController>();
+  ASSERT_EQ(hint->hintType, game::HintType::MoveWithFourPoints_2);
+  auto at = [](const eng::Ref<eng::GameObject>& anchor) { return anchor->GetTransform().Position().xy(); };
+  s.DragAndDrop(at(hint->Diem_1_4), at(hint->Diem_2_4));
+  s.DragAndDrop(at(hint->Diem_3_4), at(hint->DiemDich_4));
+  EXPECT_TRUE(s.Script<GameManager_Lv4>()->Noodle_dr->Iscompleted());
 }
 
 TEST(Level4Test, AMissingOpeningOrNoodlesIsLoggedAndTheLevelStops) {
