@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/load_counts.h"
+#include "engine/audio/synth_cache.h"
 #include "engine/audio/synth_recipe.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -17,10 +18,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::variant<SynthRecipe, std::filesystem::path> ReadEntry(const Json& entry, const std::filesystem::path& folder) {
+std::variant<SoundBank::Synthesised, std::filesystem::path> ReadEntry(const Json& entry,
+                                                                      const std::filesystem::path& folder) {
   if (!entry.is_object() || entry.size() != 1 || !(entry.contains("synth") || entry.contains("file")))
     throw SynthRecipeError("an entry is { \"synth\": {...} } or { \"file\": \"sounds/name.wav\" }");
-  if (entry.contains("synth")) return ReadSynthRecipe(entry["synth"]);
+  if (entry.contains("synth")) return SoundBank::Synthesised{ReadSynthRecipe(entry["synth"]), entry["synth"].dump()};
   if (!entry["file"].is_string()) throw SynthRecipeError("\"file\" is a path beside the manifest");
   const std::filesystem::path relative = entry["file"].get<std::string>();
   if (relative.empty() || relative.is_absolute()) throw SynthRecipeError("\"file\" is a path beside the manifest");
@@ -45,7 +47,9 @@ SoundBank::SoundBank(const std::filesystem::path& manifest) {
   }
   for (auto it = json.begin(); it != json.end(); ++it) {
     try {
-      entries_.emplace(it.key(), Entry{ReadEntry(it.value(), manifest.parent_path()), nullptr});
+      const Entry& entry = entries_.emplace(it.key(), Entry{ReadEntry(it.value(), manifest.parent_path()), nullptr}).first->second;
+      if (const auto* synth = std::get_if<Synthesised>(&entry.source))
+        SynthCache::Prepare(synth->key, synth->recipe, AudioClip::kSampleRate);
     } catch (const SynthRecipeError& e) {
       log::Error("Sound manifest {}: sound \"{}\" left out: {}", manifest.filename().string(), it.key(), e.what());
     }
@@ -63,8 +67,8 @@ std::shared_ptr<AudioClip> SoundBank::Get(std::string_view name) {
   if (it == entries_.end()) return nullptr;
   Entry& entry = it->second;
   if (!entry.clip && !entry.failed) {
-    if (const auto* recipe = std::get_if<SynthRecipe>(&entry.source))
-      entry.clip = AudioClip::FromMono(it->first, RenderSynth(*recipe, AudioClip::kSampleRate));
+    if (const auto* synth = std::get_if<Synthesised>(&entry.source))
+      entry.clip = AudioClip::FromMono(it->first, *SynthCache::Get(synth->key, synth->recipe, AudioClip::kSampleRate));
     else
       entry.clip = AudioClip::FromFile(it->first, std::get<std::filesystem::path>(entry.source));
     entry.failed = !entry.clip;

@@ -7,8 +7,9 @@
 //   }
 //
 // An entry that cannot be used (bad keys, a bad recipe, a missing file) is logged and left out;
-// the rest still load. Clips are made when first asked for, then kept. No audio device is needed,
-// so templates bind clips in headless runs too.
+// the rest still load. Synthesised sounds start rendering in the background as the manifest is
+// read (synth_cache.h); clips are made when first asked for, then kept. No audio device is
+// needed, so templates bind clips in headless runs too.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -34,9 +35,15 @@ class SoundBank {
   // The clip NAME, or null for a name the manifest lacks or a file that cannot be read (logged).
   std::shared_ptr<AudioClip> Get(std::string_view name);
 
+  // A synthesised entry.
+  struct Synthesised {
+    SynthRecipe recipe;
+    std::string key;  // the recipe as written, which names its samples in the synth cache
+  };
+
  private:
   struct Entry {
-    std::variant<SynthRecipe, std::filesystem::path> source;
+    std::variant<Synthesised, std::filesystem::path> source;
     std::shared_ptr<AudioClip> clip;  // once made
     bool failed = false;              // logged once, not tried again
   };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <future>
+#include <thread>
 
 namespace eng {
 
@@ -36,6 +39,41 @@ float HeldLevel(const SynthNote& n, float attack, double t) {
   return static_cast<float>(n.sustain + (1 - n.sustain) * left * left);
 }
 
+// A sine and its partials, turned by a unit phasor rather than calling sin for every sample:
+// partial m + 1 follows from the recurrence sin((m + 1)x) = 2 cos x sin(mx) - sin((m - 1)x).
+class SinePhasor {
+ public:
+  void SetStep(double cycles) {
+    stepCos_ = std::cos(kTwoPi * cycles);
+    stepSin_ = std::sin(kTwoPi * cycles);
+  }
+  float Value(const std::vector<float>& harmonics) const {
+    double value = sin_, below = 0, at = sin_;
+    for (float h : harmonics) {
+      const double next = 2 * cos_ * at - below;
+      below = at;
+      at = next;
+      value += h * next;
+    }
+    return static_cast<float>(value);
+  }
+  void Advance() {
+    const double c = cos_ * stepCos_ - sin_ * stepSin_;
+    sin_ = sin_ * stepCos_ + cos_ * stepSin_;
+    cos_ = c;
+    if (++sinceNormalised_ == 1024) {  // rounding must not let the phasor grow or shrink
+      const double length = std::sqrt(cos_ * cos_ + sin_ * sin_);
+      cos_ /= length;
+      sin_ /= length;
+      sinceNormalised_ = 0;
+    }
+  }
+
+ private:
+  double cos_ = 1, sin_ = 0, stepCos_ = 1, stepSin_ = 0;
+  int sinceNormalised_ = 0;
+};
+
 void RenderNote(const SynthNote& n, int index, int sampleRate, std::vector<float>& out) {
   const double rate = sampleRate;
   const float attack = std::max(n.attack, kShortestRamp);
@@ -44,45 +82,114 @@ void RenderNote(const SynthNote& n, int index, int sampleRate, std::vector<float
   const auto first = static_cast<size_t>(std::lround(std::max(n.start, 0.0) * rate));
   const auto count = static_cast<size_t>(std::ceil((held + release) * rate));
   if (out.size() < first + count) out.resize(first + count, 0.0f);
+  float* const into = out.data() + first;
 
   float partials = 1;
   for (float h : n.harmonics) partials += std::fabs(h);
   const float releaseFrom = HeldLevel(n, attack, held);
   std::uint32_t noise = 0x9e3779b9u + static_cast<std::uint32_t>(index) * 7919u;
+  const bool sine = n.wave == Waveform::Sine;
+  const bool harmonics = n.wave != Waveform::Noise && !n.harmonics.empty();
+
+  // The bend and the cutoff's glide move evenly in pitch over the held part: each held sample
+  // multiplies them by a constant factor, and past the held part they stay at their end values.
+  const double heldSamples = held * rate;
+  const double startStep = n.frequency / rate;
+  const double endStep = startStep * std::pow(2.0, n.bend / 12.0);
+  const bool bends = n.bend != 0 && heldSamples > 0;
+  const double bendFactor = bends ? std::pow(2.0, n.bend / 12.0 / heldSamples) : 1.0;
+  const double cutoffTo = n.cutoffTo > 0 ? n.cutoffTo : n.cutoff;
+  const bool glides = n.cutoff > 0 && cutoffTo != n.cutoff && heldSamples > 0;
+  const double glideFactor = glides ? std::pow(cutoffTo / n.cutoff, 1.0 / heldSamples) : 1.0;
+  auto filterCoefficient = [rate](double cutoff) { return static_cast<float>(1 - std::exp(-kTwoPi * cutoff / rate)); };
+
+  double step = heldSamples > 0 ? startStep : endStep;
+  double cutoff = heldSamples > 0 ? n.cutoff : cutoffTo;
+  float coefficient = filterCoefficient(cutoff);
+  SinePhasor phasor;
+  if (sine) phasor.SetStep(step);
   double phase = 0;
   float filtered = 0;
   for (size_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / rate;
-    const double heldShare = held > 0 ? std::min(t / held, 1.0) : 1.0;
+    const bool holding = t < held;
     float level;
-    if (t < held) {
+    if (holding) {
       level = HeldLevel(n, attack, t);
     } else {
       const double left = std::max(0.0, 1 - (t - held) / release);
       level = static_cast<float>(releaseFrom * left * left);
     }
-    float value = Oscillate(n.wave, phase, noise);
-    if (n.wave != Waveform::Noise)
-      for (size_t k = 0; k < n.harmonics.size(); ++k)
-        value += n.harmonics[k] * Oscillate(n.wave, phase * static_cast<double>(k + 2), noise);
+    float value;
+    if (sine) {
+      value = phasor.Value(n.harmonics);
+    } else {
+      value = Oscillate(n.wave, phase, noise);
+      if (harmonics)
+        for (size_t k = 0; k < n.harmonics.size(); ++k)
+          value += n.harmonics[k] * Oscillate(n.wave, phase * static_cast<double>(k + 2), noise);
+    }
     value /= partials;
     if (n.cutoff > 0) {
-      const float to = n.cutoffTo > 0 ? n.cutoffTo : n.cutoff;
-      const double cutoff = n.cutoff * std::pow(to / n.cutoff, heldShare);  // glides evenly in pitch
-      const auto a = static_cast<float>(1 - std::exp(-kTwoPi * cutoff / rate));
-      filtered += a * (value - filtered);
+      filtered += coefficient * (value - filtered);
       value = filtered;
     }
-    out[first + i] += value * level * n.volume;
-    phase += n.frequency * std::pow(2.0, n.bend * heldShare / 12.0) / rate;
+    into[i] += value * level * n.volume;
+
+    phase += step;
+    if (sine) phasor.Advance();
+    const bool heldNext = static_cast<double>(i + 1) / rate < held;
+    if (bends && (holding || heldNext)) {
+      step = heldNext ? step * bendFactor : endStep;
+      if (sine) phasor.SetStep(step);
+    }
+    if (glides && (holding || heldNext)) {
+      cutoff = heldNext ? cutoff * glideFactor : cutoffTo;
+      coefficient = filterCoefficient(cutoff);
+    }
   }
+}
+
+// Renders NOTES[FIRST, LAST) into a buffer of their own.
+std::vector<float> RenderNotes(const std::vector<SynthNote>& notes, size_t first, size_t last, int sampleRate) {
+  std::vector<float> out;
+  for (size_t i = first; i < last; ++i) RenderNote(notes[i], static_cast<int>(i), sampleRate, out);
+  return out;
+}
+
+// Long pieces (the music) render their notes in a few runs on worker threads, each run about the
+// same number of samples; the runs are summed in order, so every render is the same.
+std::vector<float> RenderAllNotes(const std::vector<SynthNote>& notes, int sampleRate) {
+  constexpr double kSamplesPerRun = 1 << 18;
+  double total = 0;
+  for (const SynthNote& n : notes) total += (std::max(n.length, 0.0) + n.release) * sampleRate * (1 + n.harmonics.size());
+  const size_t runs = std::clamp<size_t>(static_cast<size_t>(total / kSamplesPerRun), 1,
+                                         std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+  if (runs == 1 || notes.size() < runs) return RenderNotes(notes, 0, notes.size(), sampleRate);
+  std::vector<std::future<std::vector<float>>> parts;
+  size_t first = 0;
+  double done = 0;
+  for (size_t i = 0; i < notes.size(); ++i) {
+    const SynthNote& n = notes[i];
+    done += (std::max(n.length, 0.0) + n.release) * sampleRate * (1 + n.harmonics.size());
+    if (done >= total * static_cast<double>(parts.size() + 1) / static_cast<double>(runs) || i + 1 == notes.size()) {
+      parts.push_back(std::async(std::launch::async, RenderNotes, std::cref(notes), first, i + 1, sampleRate));
+      first = i + 1;
+    }
+  }
+  std::vector<float> out;
+  for (auto& part : parts) {
+    const std::vector<float> samples = part.get();
+    if (out.size() < samples.size()) out.resize(samples.size(), 0.0f);
+    for (size_t i = 0; i < samples.size(); ++i) out[i] += samples[i];
+  }
+  return out;
 }
 
 }  // namespace
 
 std::vector<float> RenderSynth(const SynthRecipe& recipe, int sampleRate) {
-  std::vector<float> out;
-  for (size_t i = 0; i < recipe.notes.size(); ++i) RenderNote(recipe.notes[i], static_cast<int>(i), sampleRate, out);
+  std::vector<float> out = RenderAllNotes(recipe.notes, sampleRate);
   if (recipe.length > 0) {
     const auto length = static_cast<size_t>(std::lround(recipe.length * sampleRate));
     if (recipe.loop)

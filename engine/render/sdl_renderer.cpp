@@ -167,8 +167,8 @@ void SdlRenderer::Quad(const Texture* texture, Rect local, const float uv[4], co
       {{local.x, local.y + local.h}, color, {0, 0}},
   };
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  Queue(texture, corners, kIndices, model, uv);
-  if (observer_) observer_->Rectangle(texture, uv, local, views_.back() * model, ToSdl(color));
+  if (Queue(texture, corners, kIndices, model, uv) && observer_)
+    observer_->Rectangle(texture, uv, local, views_.back() * model, ToSdl(color));
 }
 
 void SdlRenderer::QueueTriangles(const Texture* texture, std::span<const Vertex> vertices,
@@ -183,6 +183,10 @@ bool SdlRenderer::Queue(const Texture* texture, std::span<const Vertex> vertices
   const int count = static_cast<int>(vertices.size());
   if (count == 0 || indices.empty() || indices.size() % 3 != 0) return false;
   if (std::any_of(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; })) return false;
+  // Blending leaves the target as it was under a fully transparent triangle: hidden screens and
+  // faded-out groups cost no fill.
+  if (std::all_of(vertices.begin(), vertices.end(), [this](const Vertex& v) { return ToSdl(v.color).a == 0; }))
+    return false;
   if (texture != batchTexture_) {
     Flush();
     batchTexture_ = texture;

@@ -62,8 +62,8 @@ class SdlRenderer final : public Renderer, public RenderContext {
   // Texture of SPRITE and its region in texture UV (u0, v0 top-left, u1, v1 bottom-right).
   const Texture* SpriteTexture(const Sprite& sprite, float uv[4]) const;
   void Quad(const Texture* texture, Rect local, const float uv[4], const Affine2& model, Color color);
-  // Queues triangles in local space; UV_MAP maps their uv into the texture. False when the
-  // indices do not make triangles of the vertices (nothing is queued).
+  // Queues triangles in local space; UV_MAP maps their uv into the texture. False when nothing
+  // is queued: the indices do not make triangles of the vertices, or every vertex is transparent.
   bool Queue(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
              const Affine2& model, const float uvMap[4]);
   // Queue, telling the observer of the triangles.
