@@ -206,6 +206,8 @@ class Sources : public ::testing::Test {
     engine->SetAudio(std::make_unique<eng::Audio>());
     ASSERT_TRUE(engine->GetAudio()->IsOpen());
     eng::InstallAudioClips(*engine);
+    // The mixer marks a pause with SDL's tick count, so a pause at tick 0 would not hold.
+    WaitFor([] { return SDL_GetTicks64() > 0; });
   }
   // A source looping a short sound, so it plays for as long as a test needs.
   eng::AudioSource* AddSource() {
