@@ -4,11 +4,8 @@
 // to the following level; a later launch keeps the progress.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +19,7 @@
 #include "game/core/level_controller.h"
 #include "game/core/stage_controller.h"
 #include "game/ui/game_ui_controller.h"
-#include "tests/support/test_engine.h"
+#include "tests/game/support/stage_session.h"
 
 namespace {
 
@@ -32,57 +29,20 @@ using game::LevelController;
 using game::StageController;
 using game::StageScreen;
 
-constexpr int kFrameLimit = 60 * 90;  // a minute and a half of play for any wait
-
 class WholeGameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("whole_game_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir);
-    GlobalController::SetRegionOverride("US");
-  }
+  void SetUp() override { GlobalController::SetRegionOverride("US"); }
   void TearDown() override {
-    engine.reset();
+    session.Quit();
     GlobalController::SetRegionOverride("");
-    std::filesystem::remove_all(dataDir);
   }
 
   // A new process on the same data folder: fresh statics, the start-up scene, then the stage.
   void Launch() {
-    engine.reset();
-    GlobalController::ResetStatics();
-    engine = std::make_unique<testing_support::TestEngine>();
-    (*engine)->SetPrefs(eng::PrefStore::Open(dataDir));
-    (*engine)->LoadScene("Splash");
+    session.Start();
     WaitForVisit();
   }
-  // Scenes load on a worker thread: give it a moment each frame, as a real frame would.
-  void Step() {
-    engine->Step();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  template <class Done>
-  bool RunUntil(Done done) {
-    for (int i = 0; i < kFrameLimit; ++i) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-  // Until a visit of the stage scene has settled: its level placed, or its home screen up.
-  void WaitForVisit() {
-    const int loads = (*engine)->SceneLoadCount();
-    ASSERT_TRUE(RunUntil([&] {
-      return (*engine)->SceneLoadCount() > loads && (*engine)->ActiveScene().Name() == "Game" && StageController::Instance() &&
-             GlobalController::CurrentStage != StageScreen::None;
-    })) << "the stage scene did not open";
-    for (int i = 0; i < 30; ++i) Step();  // the start sequence and the cover's reveal
-  }
-  std::string PlacedLevel() const {
-    const LevelController* levels = LevelController::Instance();
-    return levels && levels->Level ? levels->Level->Object().Name() : "";
-  }
+  void WaitForVisit() { session.WaitForVisit(30); }  // the start sequence and the cover's reveal
 
   // Plays the placed level with the gestures of its solution, up to its end screen.
   void PlayPlacedLevel() {
@@ -92,38 +52,36 @@ class WholeGameTest : public ::testing::Test {
     const auto solution = game::autoplay::ReadSolution(
         std::filesystem::path(TRICKSTER_CONTENT_DIR) / game::autoplay::SolutionPathFor(levels->LoadedLevel), error);
     ASSERT_TRUE(solution) << error;
-    game::autoplay::Fingers fingers(**engine, &levels->Level->Object());
+    game::autoplay::Fingers fingers(*session, &levels->Level->Object());
     for (const game::autoplay::Step& step : solution->steps) {
       auto gesture = game::autoplay::MakeGesture(step);
-      ASSERT_TRUE(RunUntil([&] { return gesture->Tick(fingers); }));
+      ASSERT_TRUE(session.RunUntil([&] { return gesture->Tick(fingers); }));
     }
     fingers.LetGo();
-    ASSERT_TRUE(RunUntil([] { return StageController::Instance()->EndScreenShown(); })) << levels->LoadedLevel << " was not won";
+    ASSERT_TRUE(session.RunUntil([] { return StageController::Instance()->EndScreenShown(); })) << levels->LoadedLevel << " was not won";
   }
   // Presses a control of the interface with a finger, as a player does.
   void Press(const std::string& path) {
-    game::autoplay::Fingers fingers(**engine, nullptr);
+    game::autoplay::Fingers fingers(*session, nullptr);
     fingers.Down(0, fingers.ScreenOf({path}));
-    Step();
-    Step();
+    session.Step(2);
     fingers.Up(0);
-    Step();
+    session.Step();
   }
   // The progress record as it is on disk now, read by a second look at the store.
   nlohmann::json SavedProgress() const {
-    auto disk = eng::PrefStore::Open(dataDir);
+    auto disk = eng::PrefStore::Open(session.DataDir());
     const std::string text = disk->GetString(std::string(DataController::kPackageName) + ".gamedata");
     return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
   }
 
-  std::filesystem::path dataDir;
-  std::unique_ptr<testing_support::TestEngine> engine;
+  testing_support::StageSession session;
 };
 
 TEST_F(WholeGameTest, TheFirstLaunchPlaysLevelOneAndEachWinIsSavedAndLeadsOnToTheNextLevel) {
   Launch();
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame) << "no home screen on the very first launch";
-  ASSERT_EQ(PlacedLevel(), "Level_1");
+  ASSERT_EQ(session.PlacedLevel(), "Level_1");
   const game::GameUIController* ui = game::GameUIController::Instance();
   ASSERT_TRUE(ui && ui->btnHint);
   EXPECT_FALSE(ui->btnHint->Object().Parent()->ActiveSelf()) << "the tutorial shows its own hand instead of a hint to buy";
@@ -133,10 +91,10 @@ TEST_F(WholeGameTest, TheFirstLaunchPlaysLevelOneAndEachWinIsSavedAndLeadsOnToTh
   EXPECT_EQ(GlobalController::CurrentLevelIndex, 2);
   EXPECT_EQ(SavedProgress().value("LevelIndex", 0), 2) << "the win is on disk before the player goes on";
 
-  for (int i = 0; i < 60; ++i) Step();  // the end screen comes in
+  session.Step(60);  // the end screen comes in
   Press("/GameUI/Canvas/ResultLabel/Win/Next");
   WaitForVisit();
-  ASSERT_EQ(PlacedLevel(), "Level_2");
+  ASSERT_EQ(session.PlacedLevel(), "Level_2");
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
 
   PlayPlacedLevel();

@@ -3,8 +3,7 @@
 // advertisement networks and analytics are recording stand-ins.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <thread>
+#include <chrono>
 
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
@@ -16,7 +15,7 @@
 #include "game/core/splash_controller.h"
 #include "game/core/stage_controller.h"
 #include "tests/game/support/fake_services.h"
-#include "tests/support/test_engine.h"
+#include "tests/game/support/stage_session.h"
 
 namespace {
 
@@ -40,68 +39,32 @@ ENG_REGISTER_COMPONENT(FlowTestLevel);
 class StageFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("stage_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir);
     game::calendar::SetTodayForTesting([] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 23}; });
     GlobalController::SetRegionOverride("US");
   }
   void TearDown() override {
-    engine.reset();
+    session.Quit();
     game::calendar::SetTodayForTesting(nullptr);
     GlobalController::SetRegionOverride("");
     GlobalController::ForceTestMode(false);
-    std::filesystem::remove_all(dataDir);
   }
 
-  // A new process: fresh statics, the store reopened from disk, the start-up scene.
-  void Launch() {
-    engine.reset();
-    GlobalController::ResetStatics();
-    engine = std::make_unique<testing_support::TestEngine>(TRICKSTER_TEST_DATA_DIR "/stage");
-    (*engine)->SetPrefs(eng::PrefStore::Open(dataDir));
-    (*engine)->LoadScene("Splash");
-    WaitForVisit();
-  }
-  // Scenes load on a worker thread: give it a moment each frame, as a real frame would.
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      engine->Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-  }
-  void Run(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
   // A launch that ends up playing a level, from the home screen if it opens there.
   void LaunchIntoLevel() {
-    Launch();
+    session.Launch();
     if (GlobalController::CurrentStage == StageScreen::Home) {
       stage().StartGame();
-      Step(3);
+      session.Step(3);
     }
-  }
-  // Runs until a new visit of the stage scene has started its level (or opened its screen).
-  void WaitForVisit() {
-    const int loads = (*engine)->SceneLoadCount();
-    for (int i = 0; i < 3000 && ((*engine)->SceneLoadCount() == loads || !StageController::Instance() ||
-                                 (*engine)->ActiveScene().Name() != "Game");
-         ++i)
-      Step();
-    ASSERT_EQ((*engine)->ActiveScene().Name(), "Game");
-    Step(3);
   }
   StageController& stage() { return *StageController::Instance(); }
   game::GameData& data() { return DataController::Instance()->Data; }
-  std::string PlacedLevel() {
-    LevelController* lc = LevelController::Instance();
-    return lc && lc->Level ? lc->Level->Object().Name() : "";
-  }
   void Win() {
     stage().End(true);
-    Run(1.0);
+    session.Run(1.0);
   }
 
-  std::filesystem::path dataDir;
-  std::unique_ptr<testing_support::TestEngine> engine;
+  testing_support::StageSession session{TRICKSTER_TEST_DATA_DIR "/stage"};
   CallLog log;
   testing_support::FakeScreens screens{log};
   testing_support::FakeMediation mediation{log};
@@ -110,9 +73,9 @@ class StageFlowTest : public ::testing::Test {
 };
 
 TEST_F(StageFlowTest, FirstLaunchOpensLevelOneAndTheNextLaunchOpensHome) {
-  Launch();
+  session.Launch();
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
-  EXPECT_EQ(PlacedLevel(), "Level_1");
+  EXPECT_EQ(session.PlacedLevel(), "Level_1");
   EXPECT_TRUE(log.Has("ShowInGameUI 1"));
   EXPECT_FALSE(log.Has("SwitchStageUI fade")) << "no home screen on the very first launch";
   auto* level = LevelController::Instance()->Level->Object().GetComponent<FlowTestLevel>();
@@ -120,24 +83,24 @@ TEST_F(StageFlowTest, FirstLaunchOpensLevelOneAndTheNextLaunchOpensHome) {
   EXPECT_EQ(level->starts, 1);
 
   log.Clear();
-  Launch();
+  session.Launch();
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
   EXPECT_TRUE(log.Has("SwitchStageUI fade"));
-  EXPECT_EQ(PlacedLevel(), "");
-  EXPECT_EQ((*engine)->GetPrefs()->GetInt("AppOpenCount"), 2);
+  EXPECT_EQ(session.PlacedLevel(), "");
+  EXPECT_EQ(session->GetPrefs()->GetInt("AppOpenCount"), 2);
 }
 
 TEST_F(StageFlowTest, AWinRecordsTheLevelAdvancesAndSaves) {
-  Launch();
+  session.Launch();
   log.Clear();
   stage().End(true);
-  Run(0.1);
+  session.Run(0.1);
   EXPECT_TRUE(log.Has("level_complete 1 attempts 0"));
   EXPECT_TRUE(log.Has("event checkpoint_001"));
   EXPECT_TRUE(log.Has("af af_level_achieved af_level=001"));
   EXPECT_TRUE(log.Has("ShowConfetti"));
   EXPECT_FALSE(log.Has("ShowGameEnd win")) << "the end screen waits half a second";
-  Run(0.6);
+  session.Run(0.6);
   EXPECT_TRUE(log.Has("ShowGameEnd win"));
   EXPECT_TRUE(log.Has("direct LoadBannerAd collapsible") || !game::DirectAds::Get());
   EXPECT_EQ(data().Levels, (std::vector<int>{1, 1})) << "level 1 is recorded again on every win";
@@ -146,26 +109,26 @@ TEST_F(StageFlowTest, AWinRecordsTheLevelAdvancesAndSaves) {
 
   stage().Next();
   EXPECT_EQ(data().Coin, 100);
-  WaitForVisit();
-  EXPECT_EQ(PlacedLevel(), "Level_2");
-  Launch();
+  session.WaitForVisit();
+  EXPECT_EQ(session.PlacedLevel(), "Level_2");
+  session.Launch();
   EXPECT_EQ(data().LevelIndex, 2) << "saved across launches";
   EXPECT_EQ(data().Coin, 100);
 }
 
 TEST_F(StageFlowTest, ASecondEndIsIgnoredAndAReplayedLevelLogsNothing) {
-  Launch();
+  session.Launch();
   stage().End(true);
   stage().End(true);
-  Run(1.0);
+  session.Run(1.0);
   EXPECT_EQ(log.Count("ShowGameEnd win"), 1);
   EXPECT_EQ(data().Levels, (std::vector<int>{1, 1}));
 
   stage().Next();
-  WaitForVisit();
+  session.WaitForVisit();
   data().Levels = {1, 2, 3};
   stage().ForceStartLevel(2);
-  WaitForVisit();
+  session.WaitForVisit();
   log.Clear();
   Win();
   EXPECT_FALSE(log.Has("level_complete 2 attempts 0")) << "level 2 was already completed";
@@ -182,21 +145,21 @@ TEST_F(StageFlowTest, RatingPromptOnEveryFourthLevelUntilRated) {
     GlobalController::IsRated = c.rated;
     Win();
     log.Clear();
-    const int loads = (*engine)->SceneLoadCount();
+    const int loads = session->SceneLoadCount();
     stage().Next();
-    Run(0.1);
+    session.Run(0.1);
     EXPECT_EQ(log.Has("ShowRateUs"), c.prompt) << "LevelIndex " << data().LevelIndex;
     if (c.prompt) {
-      EXPECT_EQ((*engine)->SceneLoadCount(), loads) << "the prompt waits for the player";
+      EXPECT_EQ(session->SceneLoadCount(), loads) << "the prompt waits for the player";
       screens.rateClose();
     }
-    WaitForVisit();
+    session.WaitForVisit();
     EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
   }
 }
 
 TEST_F(StageFlowTest, RewardedBonusSuppressesTheInterstitialOfThisVisitOnly) {
-  Launch();
+  session.Launch();
   Win();
   log.Clear();
   stage().WatchAdsEarnX();
@@ -205,23 +168,23 @@ TEST_F(StageFlowTest, RewardedBonusSuppressesTheInterstitialOfThisVisitOnly) {
   EXPECT_EQ(data().Coin, 0) << "the bonus is reported, not paid";
   stage().Next();
   EXPECT_FALSE(log.Has("mediation ShowInter"));
-  WaitForVisit();
+  session.WaitForVisit();
   log.Clear();
   stage().Restart();
   EXPECT_TRUE(log.Has("mediation ShowInter")) << "a new visit asks again";
 }
 
 TEST_F(StageFlowTest, UnwatchedRewardGrantsNothing) {
-  Launch();
+  session.Launch();
   mediation.grantRewards = false;
   stage().WatchAdsSkipLevel();
-  Run(0.2);
+  session.Run(0.2);
   EXPECT_EQ(data().LevelIndex, 1);
-  EXPECT_EQ(PlacedLevel(), "Level_1");
+  EXPECT_EQ(session.PlacedLevel(), "Level_1");
 }
 
 TEST_F(StageFlowTest, SkipLevelMarksTheLevelDoneAndMovesOnWithoutInterstitial) {
-  Launch();
+  session.Launch();
   log.Clear();
   GlobalController::ReplayCount = 2;
   stage().WatchAdsSkipLevel();
@@ -231,70 +194,70 @@ TEST_F(StageFlowTest, SkipLevelMarksTheLevelDoneAndMovesOnWithoutInterstitial) {
   EXPECT_EQ(GlobalController::ReplayCount, 0);
   EXPECT_EQ(GlobalController::CurrentLevelIndex, 2);
   EXPECT_EQ(data().LevelIndex, 2);
-  WaitForVisit();
-  EXPECT_EQ(PlacedLevel(), "Level_2");
+  session.WaitForVisit();
+  EXPECT_EQ(session.PlacedLevel(), "Level_2");
 }
 
 TEST_F(StageFlowTest, RestartKeepsASpecialLevelSpecial) {
-  Launch();
+  session.Launch();
   stage().ForceStartLevelSpecial(2);
-  WaitForVisit();
-  EXPECT_EQ(PlacedLevel(), "Special_2");
+  session.WaitForVisit();
+  EXPECT_EQ(session.PlacedLevel(), "Special_2");
   stage().Restart();
-  WaitForVisit();
-  EXPECT_EQ(PlacedLevel(), "Special_2");
+  session.WaitForVisit();
+  EXPECT_EQ(session.PlacedLevel(), "Special_2");
   EXPECT_EQ(GlobalController::CurrentLevelType, LevelType::Special);
   EXPECT_EQ(GlobalController::ReplayCount, 1);
   Win();
   EXPECT_EQ(data().Levels, std::vector<int>{1}) << "a special win records no main level";
   EXPECT_EQ(data().LevelIndex, 2) << "every win moves on to the next level in order";
   stage().Next();
-  WaitForVisit();
+  session.WaitForVisit();
   EXPECT_EQ(GlobalController::CurrentLevelType, LevelType::Main);
-  EXPECT_EQ(PlacedLevel(), "Level_2");
+  EXPECT_EQ(session.PlacedLevel(), "Level_2");
 }
 
 TEST_F(StageFlowTest, ScreenTransitionsFollowTheStageTable) {
-  Launch();
+  session.Launch();
   Win();
   log.Clear();
-  int loads = (*engine)->SceneLoadCount();
+  int loads = session->SceneLoadCount();
   stage().GetBackToLevelSelector();
-  Step(2);
+  session.Step(2);
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::LevelSelector);
   EXPECT_FALSE(stage().IsOver);
   EXPECT_TRUE(log.Has("ShowLevelSelector"));
   EXPECT_TRUE(log.Has("ClearResultScreen"));
-  EXPECT_EQ(PlacedLevel(), "") << "the level root is destroyed";
-  EXPECT_EQ((*engine)->SceneLoadCount(), loads);
+  EXPECT_EQ(session.PlacedLevel(), "") << "the level root is destroyed";
+  EXPECT_EQ(session->SceneLoadCount(), loads);
 
   stage().GetBackHome();
-  Step(2);
+  session.Step(2);
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
   EXPECT_TRUE(log.Has("HideLevelSelector"));
-  EXPECT_EQ((*engine)->SceneLoadCount(), loads) << "leaving the selector does not reload";
+  EXPECT_EQ(session->SceneLoadCount(), loads) << "leaving the selector does not reload";
 
   stage().ForceStartLevel(3);
-  WaitForVisit();
+  session.WaitForVisit();
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
-  EXPECT_EQ(PlacedLevel(), "Level_3");
+  EXPECT_EQ(session.PlacedLevel(), "Level_3");
   EXPECT_EQ(data().LevelIndex, 2) << "replaying from the selector leaves the progress alone";
 
   stage().GetBackHome();
-  WaitForVisit();
+  session.WaitForVisit();
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
-  EXPECT_EQ(PlacedLevel(), "");
+  EXPECT_EQ(session.PlacedLevel(), "");
 
   stage().StartGame();
-  Step(3);
+  session.Step(3);
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
-  EXPECT_EQ(PlacedLevel(), "Level_3") << "play starts the current level without a reload";
+  EXPECT_EQ(session.PlacedLevel(), "Level_3") << "play starts the current level without a reload";
 }
 
 TEST_F(StageFlowTest, SpecialPopupPreparedOnEveryThirdLevelAfterTheThird) {
   testing_support::FakeDirect direct{log};
   for (int levelIndex : {3, 6, 7, 9}) {
-    Launch();
+    session.Launch();
     data().LevelIndex = levelIndex;
     log.Clear();
     eng::log::Capture lines;
@@ -307,7 +270,7 @@ TEST_F(StageFlowTest, SpecialPopupPreparedOnEveryThirdLevelAfterTheThird) {
 }
 
 TEST_F(StageFlowTest, SpecialLevelChooser) {
-  Launch();
+  session.Launch();
   struct Case { int levelIndex; std::vector<int> played; int expected; };
   // Two catalogue entries: levels up to 6 follow the every-third-level rule.
   // From LevelIndex 6 on (three times the catalogue) a random unplayed entry is chosen.
@@ -321,33 +284,33 @@ TEST_F(StageFlowTest, SpecialLevelChooser) {
 }
 
 TEST_F(StageFlowTest, StageSceneOpenedDirectlySendsThePlayerToStartUp) {
-  engine = std::make_unique<testing_support::TestEngine>(TRICKSTER_TEST_DATA_DIR "/stage");
+  session.NewEngine();
   GlobalController::ResetStatics();
-  (*engine)->SetPrefs(eng::PrefStore::InMemory());
-  (*engine)->LoadScene("Game");
-  Step(2);
-  EXPECT_EQ((*engine)->ActiveScene().Name(), "Splash");
-  WaitForVisit();
-  EXPECT_EQ(PlacedLevel(), "Level_1");
+  session->SetPrefs(eng::PrefStore::InMemory());
+  session->LoadScene("Game");
+  session.Step(2);
+  EXPECT_EQ(session->ActiveScene().Name(), "Splash");
+  session.WaitForVisit();
+  EXPECT_EQ(session.PlacedLevel(), "Level_1");
 }
 
 TEST_F(StageFlowTest, MissingTemplateLeavesTheStageWithoutALevel) {
-  Launch();
-  Launch();  // opens on the home screen, with no level placed
+  session.Launch();
+  session.Launch();  // opens on the home screen, with no level placed
   stage().LevelLimit = 0;  // no wrap: there is no Level_7
   GlobalController::CurrentLevelIndex = 7;
   log.Clear();
   stage().StartGame();
-  Step(3);
-  EXPECT_EQ(PlacedLevel(), "");
+  session.Step(3);
+  EXPECT_EQ(session.PlacedLevel(), "");
   EXPECT_FALSE(log.Has("ShowInGameUI 7"));
 }
 
 TEST_F(StageFlowTest, ALevelPlacedAtDesignTimeIsUsedAsItIs) {
-  engine = std::make_unique<testing_support::TestEngine>(TRICKSTER_TEST_DATA_DIR "/stage");
-  eng::GameObject* stageObject = (*engine)->CreateObject("Stage");
+  session.NewEngine();
+  eng::GameObject* stageObject = session->CreateObject("Stage");
   auto* lc = stageObject->AddComponent<LevelController>();
-  eng::GameObject* placed = (*engine)->CreateObject("Placed", stageObject);
+  eng::GameObject* placed = session->CreateObject("Placed", stageObject);
   placed->AddComponent<FlowTestLevel>();
   EXPECT_EQ(lc->LoadLevel(2, 3), 2);
   lc->SetUpLevel();
@@ -363,34 +326,30 @@ class SplashTest : public StageFlowTest {
  protected:
   // The first launch, then a second one with the app-open advertisement in play.
   void SecondLaunchWith(bool available) {
-    Launch();
+    session.Launch();
     direct.aoaAvailable = available;
-    engine.reset();
-    GlobalController::ResetStatics();
-    engine = std::make_unique<testing_support::TestEngine>(TRICKSTER_TEST_DATA_DIR "/stage");
-    (*engine)->SetPrefs(eng::PrefStore::Open(dataDir));
-    (*engine)->LoadScene("Splash");
-    Step(2);
+    session.Start();
+    session.Step(2);
   }
   testing_support::FakeDirect direct{log};
 };
 
 TEST_F(SplashTest, WithoutAnAppOpenAdvertisementTheStageOpensWhenTheBarIsFull) {
   SecondLaunchWith(false);
-  Run(5.5);
-  EXPECT_EQ((*engine)->ActiveScene().Name(), "Splash");
-  Run(1.0);
-  EXPECT_EQ((*engine)->ActiveScene().Name(), "Game");
+  session.Run(5.5);
+  EXPECT_EQ(session->ActiveScene().Name(), "Splash");
+  session.Run(1.0);
+  EXPECT_EQ(session->ActiveScene().Name(), "Game");
 }
 
 TEST_F(SplashTest, AnAppOpenAdvertisementHoldsTheStageUntilItCloses) {
   SecondLaunchWith(true);
-  Run(9.0);
+  session.Run(9.0);
   EXPECT_TRUE(direct.showingAoa);
-  EXPECT_EQ((*engine)->ActiveScene().Name(), "Splash");
+  EXPECT_EQ(session->ActiveScene().Name(), "Splash");
   direct.CloseAoa();
-  Step(3);
-  EXPECT_EQ((*engine)->ActiveScene().Name(), "Game");
+  session.Step(3);
+  EXPECT_EQ(session->ActiveScene().Name(), "Game");
 }
 
 // ---- The advertisement wrappers ------------------------------------------------------------
@@ -407,10 +366,10 @@ TEST_F(StageFlowTest, AdvertisementWrappersRouteByRegionAndSkipInTestMode) {
       {"US", true, {"rewarded"}},
   };
   for (const Case& c : cases) {
-    engine = std::make_unique<testing_support::TestEngine>(TRICKSTER_TEST_DATA_DIR "/stage");
+    session.NewEngine();
     GlobalController::SetRegionOverride(c.region);
     GlobalController::ForceTestMode(c.testMode);
-    auto* global = (*engine)->CreateObject("Global")->AddComponent<GlobalController>();
+    auto* global = session->CreateObject("Global")->AddComponent<GlobalController>();
     log.Clear();
     global->ShowBanner();
     global->ShowMREC();
