@@ -20,15 +20,15 @@ bool IsWav(const std::vector<std::uint8_t>& bytes) {
 
 // Decodes a WAV file to the clip's format; false when SDL cannot read it (logged).
 bool DecodeWav(const std::vector<std::uint8_t>& bytes, AudioClip& clip) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer, &length)) {
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wavFormat, &buffer, &length)) {
     log::Error("Sound \"{}\": not a WAV file SDL can read: {}", clip.name, SDL_GetError());
     return false;
   }
   SDL_AudioCVT cvt;
-  bool ok = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, AudioClip::kChannels,
+  bool ok = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, AudioClip::kChannels,
                               AudioClip::kSampleRate) >= 0;
   if (ok) {
     std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
