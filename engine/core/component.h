@@ -3,6 +3,7 @@
 // Awake (when the object first becomes active), OnEnable, Start (before the component's first
 // Update), Update and LateUpdate every frame while enabled and active, OnDisable, OnDestroy.
 // Pointer handlers are delivered whether or not the component is enabled; each handler decides.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -91,6 +92,7 @@ class Component : public Tracked {
   friend class Engine;
 
   GameObject* object_ = nullptr;
+  size_t engineSlot_ = SIZE_MAX;  // index in the engine's list of live components, while in it
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

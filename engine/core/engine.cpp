@@ -153,7 +153,10 @@ void Engine::Destroy(Component* component) {
 }
 
 void Engine::OnComponentAwoken(Component* c) {
-  if (std::find(components_.begin(), components_.end(), c) == components_.end()) components_.push_back(c);
+  if (c->engineSlot_ == SIZE_MAX) {
+    c->engineSlot_ = components_.size();
+    components_.push_back(c);
+  }
   if (!c->started_) pendingStarts_.push_back(c);
 }
 
@@ -169,7 +172,11 @@ void Engine::TearDown(Component* c) {
   }
   scheduler_->CancelOwner(c);
   tweens_->KillTweensOf(c);
-  std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+  if (c->engineSlot_ != SIZE_MAX) {
+    components_[c->engineSlot_] = nullptr;
+    c->engineSlot_ = SIZE_MAX;
+    componentsRemoved_ = true;
+  }
   std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
   c->EndLife();
 }
@@ -206,7 +213,11 @@ void Engine::FlushDestroyed() {
       owned.reset();
     }
   }
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  if (componentsRemoved_) {
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->engineSlot_ = i;
+    componentsRemoved_ = false;
+  }
   pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), nullptr), pendingStarts_.end());
 }
 

@@ -177,6 +177,7 @@ class Engine {
   int sceneLoads_ = 0;
 
   std::vector<Component*> components_;      // every awoken, live component, in wake order
+  bool componentsRemoved_ = false;          // some entries of components_ are null
   std::vector<Component*> pendingStarts_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;

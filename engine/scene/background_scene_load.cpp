@@ -10,24 +10,33 @@
 namespace eng {
 
 BackgroundSceneLoad::BackgroundSceneLoad(std::shared_ptr<ContentFiles> files, std::string name)
-    : files_(std::move(files)), name_(std::move(name)) {
-  result_ = std::async(std::launch::async, [this] { return Run(); });
+    : files_(std::move(files)), name_(std::move(name)), result_(promise_.get_future()) {
+  worker_ = std::thread([this] { RunUnlessClaimed(); });
 }
 
-BackgroundSceneLoad::~BackgroundSceneLoad() {
-  if (result_.valid()) result_.wait();
+BackgroundSceneLoad::~BackgroundSceneLoad() { worker_.join(); }
+
+void BackgroundSceneLoad::RunUnlessClaimed() {
+  if (claimed_.exchange(true)) return;
+  try {
+    promise_.set_value(Run());
+  } catch (...) {
+    promise_.set_exception(std::current_exception());
+  }
 }
 
 bool BackgroundSceneLoad::IsReady() const {
   return !result_.valid() || result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void BackgroundSceneLoad::Wait() const {
+void BackgroundSceneLoad::Wait() {
+  RunUnlessClaimed();
   if (result_.valid()) result_.wait();
 }
 
 std::shared_ptr<const nlohmann::json> BackgroundSceneLoad::TakeScene() {
   if (!result_.valid()) throw TemplateError("scene \"" + name_ + "\": this load was already finished");
+  RunUnlessClaimed();
   return result_.get();
 }
 

@@ -32,7 +32,7 @@ class AsyncSceneLoad {
  public:
   virtual ~AsyncSceneLoad() = default;
   virtual bool IsReady() const = 0;     // parsed (or failed) and waiting for activation
-  virtual void Wait() const = 0;        // returns once IsReady
+  virtual void Wait() = 0;              // returns once IsReady
   virtual float Progress() const = 0;   // 0 to 1
   bool allowActivation = true;          // a load may be held until the game releases it
   bool done = false;                    // the scene has replaced the active one
