@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/assets/load_counts.h"
 #include "engine/render/render_context.h"
 #include "engine/render/surfaces.h"
 #include "engine/render/texture.h"
 #include "engine/text/fonts.h"
+#include "engine/text/text_pictures.h"
 
 namespace eng {
 
@@ -32,10 +35,25 @@ const TextLayout& TextBlock::Layout(float maxWidth) {
   return layout_;
 }
 
+std::string TextBlock::PictureKey(SDL_Renderer* renderer) const {
+  const TextStyle& s = style_;
+  return fmt::format("{}|{}|{}|{}|{}|{},{},{},{}|{}|{}|{}|{},{},{},{}|{}|{}|{}|{}", static_cast<void*>(renderer),
+                     fonts_->Label().File().string(), fonts_->Emoji().File().string(), layoutWidth_, s.size, s.color.r,
+                     s.color.g, s.color.b, s.color.a, static_cast<int>(s.hAlign), static_cast<int>(s.vAlign),
+                     s.outlineWidth, s.outlineColor.r, s.outlineColor.g, s.outlineColor.b, s.outlineColor.a,
+                     s.lineSpacing, s.wrap, s.markup, text_);
+}
+
 Texture* TextBlock::EnsureTexture(RenderContext& ctx) {
   SDL_Renderer* device = ctx.Device();
-  Texture* texture = texture_.Get(device);
-  if (texture && !textureDirty_) return texture;
+  if (picture_ && !textureDirty_)
+    if (Texture* texture = picture_->texture.Get(device)) return texture;
+  const std::string key = PictureKey(device);
+  if (std::shared_ptr<TextPicture> shared = TextPictures::Find(key, device)) {
+    picture_ = std::move(shared);
+    textureDirty_ = false;
+    return picture_->texture.Get(device);
+  }
 
   const int outline = static_cast<int>(std::ceil(std::max(0.0f, style_.outlineWidth)));
   const int pad = outline + 1;  // a texel of air keeps linear filtering off the edge
@@ -63,9 +81,14 @@ Texture* TextBlock::EnsureTexture(RenderContext& ctx) {
   ++rasterCount_;
   ++Loads().texts;
   textureDirty_ = false;
-  texturePadding_ = {static_cast<float>(pad), static_cast<float>(pad)};
-  ctx.Sdl();  // sends drawing still queued with the texture about to be replaced
-  return texture_.Set(device, CreateTexture(device, surface.get(), "text"));
+  auto picture = std::make_shared<TextPicture>();
+  picture->padding = {static_cast<float>(pad), static_cast<float>(pad)};
+  picture->texels = surface->w * surface->h;
+  Texture* texture = picture->texture.Set(device, CreateTexture(device, surface.get(), "text"));
+  picture_ = texture ? std::move(picture) : nullptr;
+  if (!texture) return nullptr;
+  TextPictures::Keep(key, picture_, ctx);
+  return texture;
 }
 
 void TextBlock::Draw(RenderContext& ctx, Rect local, const Affine2& model, Color tint, float pixelsPerUnit) {
@@ -79,8 +102,9 @@ void TextBlock::Draw(RenderContext& ctx, Rect local, const Affine2& model, Color
   const Vec2 at = PlaceBlock({local.w * pixelsPerUnit, local.h * pixelsPerUnit}, layout.Size(), style_.hAlign,
                              style_.vAlign);
   const float unit = 1.0f / pixelsPerUnit;
-  const float left = local.x + (std::round(at.x) - texturePadding_.x) * unit;
-  const float top = local.y + local.h - (std::round(at.y) - texturePadding_.y) * unit;
+  const Vec2 padding = picture_->padding;
+  const float left = local.x + (std::round(at.x) - padding.x) * unit;
+  const float top = local.y + local.h - (std::round(at.y) - padding.y) * unit;
   const float w = static_cast<float>(texture->Width()) * unit, h = static_cast<float>(texture->Height()) * unit;
   const Vertex quad[4] = {
       {{left, top - h}, tint, {0, 1}},

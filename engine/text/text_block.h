@@ -1,6 +1,6 @@
 #pragma once
 // A label's text ready to draw: laid out and rasterised into one texture, rebuilt only when the
-// text, the style or the wrap width changes. Interface labels and world text both draw through it:
+// text, the style or the wrap width changes; blocks showing the same share it (text_pictures.h). Interface labels and world text both draw through it:
 //
 //   TextBlock block;                 // a member of the component
 //   block.Set(text, style);
@@ -9,15 +9,17 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/texture_slot.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_style.h"
+
+struct SDL_Renderer;
 
 namespace eng {
 
 class Fonts;
 class RenderContext;
 class Texture;
+struct TextPicture;
 
 class TextBlock {
  public:
@@ -39,11 +41,13 @@ class TextBlock {
   // MODEL, tinted. PIXELS_PER_UNIT is how many texels one drawing unit holds.
   void Draw(RenderContext& ctx, Rect local, const Affine2& model, Color tint, float pixelsPerUnit = 1);
 
-  // How many times the texture was rasterised, so callers can check the cache holds.
+  // How many times this block rasterised its texture, so callers can check the cache holds.
   int RasterCount() const { return rasterCount_; }
 
  private:
   Texture* EnsureTexture(RenderContext& ctx);
+  // What the picture depends on, spelt out for the shared pictures.
+  std::string PictureKey(SDL_Renderer* renderer) const;
 
   Fonts* fonts_;
   std::string text_;
@@ -52,8 +56,7 @@ class TextBlock {
   float layoutWidth_ = -1;
   bool layoutDirty_ = true;
   bool textureDirty_ = true;
-  TextureSlot texture_;
-  Vec2 texturePadding_{};  // texels around the block for the outline
+  std::shared_ptr<TextPicture> picture_;
   int rasterCount_ = 0;
 };
 
