@@ -2,10 +2,14 @@
 // showcase and every playable level mid-solution, each frame drawn by our renderer and, side by
 // side in the same run, by a bare SDL_Renderer loop replaying what ours drew (the same textures,
 // quads and triangles; bench/support/bare_replay.h). Frames are sampled evenly over the middle
-// half of the play; the play runs undrawn in between, as a bot run does. Counters: engine_ms and
-// bare_ms (medians), ratio (the median of the per-frame ratios). Budget: ratio within 1.2.
+// half of the play; the play runs undrawn in between, as a bot run does. Each sampled frame is
+// timed a few times both ways and the quickest of each kept. Counters: engine_ms and bare_ms
+// (medians), ratio (the median of the per-frame ratios), and replay_differs, the share of pixels
+// in which the replay's picture of the middle sample differs from ours (it should be near 0, or
+// the ratio compares different pictures). Budget: ratio within 1.2.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -38,11 +42,14 @@ double PlayLength(const bench::Subject& subject, std::string& problem) {
 
 struct FramePair {
   double engineMs, bareMs;
+  double differing = -1;  // share of pixels the bare replay draws otherwise; negative: not compared
 };
 
-// Draws the frame on screen now with our renderer (recording it), then times ours and the bare
-// replay, in alternating order so neither always follows the other.
-FramePair DrawBothWays(bench::GameSession& session, bench::BareReplay& replay, bool bareFirst) {
+// Draws the frame on screen now with our renderer, recording it, then times ours and the bare
+// replay of it kTimings times each, alternating, and keeps the quickest of each: a busy machine
+// only ever adds time. COMPARE also checks that the replay draws the picture ours does.
+FramePair DrawBothWays(bench::GameSession& session, bench::BareReplay& replay, bool compare) {
+  constexpr int kTimings = 3;
   eng::Engine& engine = session.Engine();
   SDL_Renderer* sdl = bench::OffscreenRenderer();
   engine.SuspendDrawing(false);
@@ -52,27 +59,24 @@ FramePair DrawBothWays(bench::GameSession& session, bench::BareReplay& replay, b
   session.Renderer()->SetObserver(nullptr);
   bench::WaitForGpu(sdl);
 
-  auto timeOurs = [&] {
-    const auto start = std::chrono::steady_clock::now();
+  FramePair pair{1e9, 1e9};
+  if (compare) {
+    const std::vector<std::uint32_t> ours = bench::ReadFrame(sdl);
+    replay.Draw(sdl);
+    pair.differing = bench::DifferingShare(ours, bench::ReadFrame(sdl), 8);
+    replay.RestoreTextures();
+  }
+  for (int i = 0; i < kTimings; ++i) {
+    auto start = std::chrono::steady_clock::now();
     engine.Render();
     bench::WaitForGpu(sdl);
-    return Milliseconds(std::chrono::steady_clock::now() - start);
-  };
-  auto timeBare = [&] {
-    const auto start = std::chrono::steady_clock::now();
+    pair.engineMs = std::min(pair.engineMs, Milliseconds(std::chrono::steady_clock::now() - start));
+
+    start = std::chrono::steady_clock::now();
     replay.Draw(sdl);
     bench::WaitForGpu(sdl);
-    const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
+    pair.bareMs = std::min(pair.bareMs, Milliseconds(std::chrono::steady_clock::now() - start));
     replay.RestoreTextures();
-    return ms;
-  };
-  FramePair pair{};
-  if (bareFirst) {
-    pair.bareMs = timeBare();
-    pair.engineMs = timeOurs();
-  } else {
-    pair.engineMs = timeOurs();
-    pair.bareMs = timeBare();
   }
   engine.SuspendDrawing(true);
   return pair;
@@ -93,12 +97,14 @@ void Render(benchmark::State& state, const bench::Subject& subject) {
     bench::GameSession session(true);
     bench::BareReplay replay;
     std::vector<double> engineMs, bareMs, ratios;
+    double differing = -1;
     int sampled = 0;
     auto sample = [&](double since) {
       if (sampled >= kSampledFrames) return;
       const double due = length * (0.25 + 0.5 * sampled / (kSampledFrames - 1));
       if (since < due) return;
-      const FramePair pair = DrawBothWays(session, replay, sampled % 2 == 1);
+      const FramePair pair = DrawBothWays(session, replay, sampled == kSampledFrames / 2);
+      if (pair.differing >= 0) differing = pair.differing;
       engineMs.push_back(pair.engineMs);
       bareMs.push_back(pair.bareMs);
       ratios.push_back(pair.engineMs / pair.bareMs);
@@ -117,6 +123,7 @@ void Render(benchmark::State& state, const bench::Subject& subject) {
     state.counters["primitives"] = static_cast<double>(replay.Size());
     state.counters["copies"] = static_cast<double>(replay.Copies());
     state.counters["batches"] = session.Renderer()->LastFrame().batches;
+    state.counters["replay_differs"] = differing;
   }
 }
 

@@ -48,4 +48,26 @@ void WaitForGpu(SDL_Renderer* renderer) {
   SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
+std::vector<std::uint32_t> ReadFrame(SDL_Renderer* renderer) {
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  const SDL_Rect all{0, 0, kScreenWidth, kScreenHeight};
+  if (SDL_RenderReadPixels(renderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kScreenWidth * 4) != 0) pixels.clear();
+  return pixels;
+}
+
+double DifferingShare(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int tolerance) {
+  if (a.size() != b.size() || a.empty()) return 1;
+  size_t differing = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int delta = static_cast<int>((a[i] >> shift) & 0xff) - static_cast<int>((b[i] >> shift) & 0xff);
+      if (delta > tolerance || delta < -tolerance) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  return static_cast<double>(differing) / static_cast<double>(a.size());
+}
+
 }  // namespace bench

@@ -15,6 +15,10 @@ constexpr double kTwoPi = 6.283185307179586;
 // Shorter attacks and releases click.
 constexpr float kShortestRamp = 0.001f;
 
+size_t StartSample(const SynthNote& n, int sampleRate) {
+  return static_cast<size_t>(std::lround(std::max(n.start, 0.0) * sampleRate));
+}
+
 // A generator's value at PHASE (in cycles).
 float Oscillate(Waveform wave, double phase, std::uint32_t& noise) {
   const double f = phase - std::floor(phase);
@@ -74,12 +78,13 @@ class SinePhasor {
   int sinceNormalised_ = 0;
 };
 
-void RenderNote(const SynthNote& n, int index, int sampleRate, std::vector<float>& out) {
+// Adds note N into OUT, whose first sample is sample BASE of the piece (N starts at or after it).
+void RenderNote(const SynthNote& n, int index, int sampleRate, size_t base, std::vector<float>& out) {
   const double rate = sampleRate;
   const float attack = std::max(n.attack, kShortestRamp);
   const float release = std::max(n.release, kShortestRamp);
   const double held = std::max(n.length, 0.0);
-  const auto first = static_cast<size_t>(std::lround(std::max(n.start, 0.0) * rate));
+  const auto first = StartSample(n, sampleRate) - base;
   const auto count = static_cast<size_t>(std::ceil((held + release) * rate));
   if (out.size() < first + count) out.resize(first + count, 0.0f);
   float* const into = out.data() + first;
@@ -150,39 +155,47 @@ void RenderNote(const SynthNote& n, int index, int sampleRate, std::vector<float
   }
 }
 
-// Renders NOTES[FIRST, LAST) into a buffer of their own.
-std::vector<float> RenderNotes(const std::vector<SynthNote>& notes, size_t first, size_t last, int sampleRate) {
-  std::vector<float> out;
-  for (size_t i = first; i < last; ++i) RenderNote(notes[i], static_cast<int>(i), sampleRate, out);
-  return out;
+struct Part {
+  size_t base = 0;  // the piece's sample at which SAMPLES begin
+  std::vector<float> samples;
+};
+
+// Renders the notes of INDICES into a part beginning at the first of their starts.
+Part RenderPart(const std::vector<SynthNote>& notes, const std::vector<size_t>& indices, int sampleRate) {
+  Part part;
+  part.base = SIZE_MAX;
+  for (size_t i : indices) part.base = std::min(part.base, StartSample(notes[i], sampleRate));
+  for (size_t i : indices) RenderNote(notes[i], static_cast<int>(i), sampleRate, part.base, part.samples);
+  return part;
 }
 
-// Long pieces (the music) render their notes in a few runs on worker threads, each run about the
-// same number of samples; the runs are summed in order, so every render is the same.
+// Long pieces (the music) render on a few worker threads, each taking the notes that start in
+// its stretch of the piece, so that the parts together hold little more than the piece. The parts
+// are summed in order, so every render is the same.
 std::vector<float> RenderAllNotes(const std::vector<SynthNote>& notes, int sampleRate) {
-  constexpr double kSamplesPerRun = 1 << 18;
-  double total = 0;
-  for (const SynthNote& n : notes) total += (std::max(n.length, 0.0) + n.release) * sampleRate * (1 + n.harmonics.size());
-  const size_t runs = std::clamp<size_t>(static_cast<size_t>(total / kSamplesPerRun), 1,
-                                         std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
-  if (runs == 1 || notes.size() < runs) return RenderNotes(notes, 0, notes.size(), sampleRate);
-  std::vector<std::future<std::vector<float>>> parts;
-  size_t first = 0;
-  double done = 0;
-  for (size_t i = 0; i < notes.size(); ++i) {
-    const SynthNote& n = notes[i];
-    done += (std::max(n.length, 0.0) + n.release) * sampleRate * (1 + n.harmonics.size());
-    if (done >= total * static_cast<double>(parts.size() + 1) / static_cast<double>(runs) || i + 1 == notes.size()) {
-      parts.push_back(std::async(std::launch::async, RenderNotes, std::cref(notes), first, i + 1, sampleRate));
-      first = i + 1;
-    }
+  constexpr double kSamplesPerPart = 1 << 18;
+  double work = 0;
+  size_t end = 0;
+  for (const SynthNote& n : notes) {
+    work += (std::max(n.length, 0.0) + n.release) * sampleRate * static_cast<double>(1 + n.harmonics.size());
+    end = std::max(end, StartSample(n, sampleRate) + 1);
   }
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  const size_t parts = std::clamp<size_t>(static_cast<size_t>(work / kSamplesPerPart), 1, threads);
+  std::vector<std::vector<size_t>> byPart(parts);
+  for (size_t i = 0; i < notes.size(); ++i) byPart[StartSample(notes[i], sampleRate) * parts / end].push_back(i);
+
+  std::vector<std::future<Part>> running;
+  for (size_t p = 1; p < parts; ++p)
+    if (!byPart[p].empty())
+      running.push_back(std::async(std::launch::async, RenderPart, std::cref(notes), std::cref(byPart[p]), sampleRate));
   std::vector<float> out;
-  for (auto& part : parts) {
-    const std::vector<float> samples = part.get();
-    if (out.size() < samples.size()) out.resize(samples.size(), 0.0f);
-    for (size_t i = 0; i < samples.size(); ++i) out[i] += samples[i];
-  }
+  auto add = [&out](const Part& part) {
+    if (out.size() < part.base + part.samples.size()) out.resize(part.base + part.samples.size(), 0.0f);
+    for (size_t i = 0; i < part.samples.size(); ++i) out[part.base + i] += part.samples[i];
+  };
+  if (!byPart[0].empty()) add(RenderPart(notes, byPart[0], sampleRate));
+  for (auto& part : running) add(part.get());
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/surfaces.h"
 
@@ -37,6 +38,14 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& png) {
     return false;
   }
   return true;
+}
+
+bool SaveFrame(Engine& engine, SDL_Renderer* renderer, const std::filesystem::path& png) {
+  const bool suspended = engine.DrawingSuspended();
+  engine.SuspendDrawing(false);
+  engine.Render();
+  engine.SuspendDrawing(suspended);
+  return SaveScreenshot(renderer, png);
 }
 
 }  // namespace eng
