@@ -69,10 +69,8 @@ Reload TimeReload(bench::GameSession& session, int level, const std::function<vo
     Reload reload;
     reload.ms = Milliseconds(Clock::now() - asked);
     const auto drawStart = Clock::now();
-    engine.SuspendDrawing(false);
     engine.Render();
     bench::WaitForGpu(bench::OffscreenRenderer());
-    engine.SuspendDrawing(true);
     reload.drawMs = Milliseconds(Clock::now() - drawStart);
     return reload;
   }

@@ -52,7 +52,6 @@ FramePair DrawBothWays(bench::GameSession& session, bench::BareReplay& replay, b
   constexpr int kTimings = 3;
   eng::Engine& engine = session.Engine();
   SDL_Renderer* sdl = bench::OffscreenRenderer();
-  engine.SuspendDrawing(false);
   replay.Reset();
   session.Renderer()->SetObserver(&replay);
   engine.Render();  // also makes any texture first seen in this frame
@@ -78,7 +77,6 @@ FramePair DrawBothWays(bench::GameSession& session, bench::BareReplay& replay, b
     pair.bareMs = std::min(pair.bareMs, Milliseconds(std::chrono::steady_clock::now() - start));
     replay.RestoreTextures();
   }
-  engine.SuspendDrawing(true);
   return pair;
 }
 

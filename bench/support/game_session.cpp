@@ -43,7 +43,6 @@ GameSession::GameSession(bool withRenderer) : dataDir_(FreshDataDir()), host_(en
       auto renderer = std::make_unique<eng::SdlRenderer>(sdl);
       renderer_ = renderer.get();
       engine_->SetRenderer(std::move(renderer));
-      engine_->SuspendDrawing(true);
     }
   }
   engine_->SetScreenSize({kScreenWidth, kScreenHeight});

@@ -2,7 +2,8 @@
 // The whole game in one engine, booted as the app boots it for a bot run (a fresh data folder,
 // the splash screen, the persistent services, sounds on SDL's dummy audio driver), driven by the
 // host's fixed 60 Hz steps run back to back. With a renderer, our SdlRenderer draws on the
-// offscreen display, but only when asked: drawing starts suspended.
+// offscreen display, but only when a benchmark calls Engine::Render: sessions draw no frame of
+// their own, yet the game sees a display, as it does in a window.
 #include <filesystem>
 #include <functional>
 #include <memory>

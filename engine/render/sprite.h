@@ -20,6 +20,9 @@ class TextureSource {
   virtual ~TextureSource() = default;
   // Loads once per renderer and keeps the result; nullptr when the source cannot be read (logged).
   virtual Texture* Get(SDL_Renderer* renderer) = 0;
+  // Starts making the texels on a worker thread ahead of the first draw, where the kind of source
+  // allows it; Get then only waits for what is still running. Templates binding a sprite call it.
+  virtual void Prepare() {}
 };
 
 struct Sprite {

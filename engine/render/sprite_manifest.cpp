@@ -196,7 +196,13 @@ std::vector<std::string> SpriteManifest::Names() const {
 std::shared_ptr<SpriteManifest> LoadSpriteManifest(Engine& engine, const std::string& file) {
   const std::filesystem::path& content = engine.Config().contentDir;
   auto manifest = SpriteManifest::Read(content, SpriteManifestFiles(content, file));
-  engine.GetAssets().SetProvider<Sprite>([manifest](std::string_view name) { return manifest->Find(name); });
+  // A sprite a template binds is about to be drawn: its texels start on a worker thread now, so
+  // a level's first frame waits for its slowest picture rather than for all of them in turn.
+  engine.GetAssets().SetProvider<Sprite>([manifest, &engine](std::string_view name) {
+    std::shared_ptr<Sprite> sprite = manifest->Find(name);
+    if (sprite && sprite->source && engine.GetRenderer() && !engine.DrawingSuspended()) sprite->source->Prepare();
+    return sprite;
+  });
   return manifest;
 }
 

@@ -36,14 +36,23 @@ bool EnsureImage() {
 Texture* RasterSource::Get(SDL_Renderer* renderer) {
   if (Texture* t = slot_.Get(renderer)) return t;
   if (failed_ || !renderer) return nullptr;
-  SurfacePtr surface = Rasterise();
+  SurfacePtr surface = pending_.valid() ? pending_.get() : nullptr;
+  const bool prepared = surface != nullptr;  // its edges are coloured already
+  if (!surface) surface = Rasterise();        // again here when the worker failed, for the message
   ++Loads().pictures;
-  std::unique_ptr<Texture> texture = CreateTexture(renderer, surface.get(), Label().c_str());
+  made_ = true;
+  std::unique_ptr<Texture> texture = prepared ? UploadTexture(renderer, surface.get(), Label().c_str())
+                                              : CreateTexture(renderer, surface.get(), Label().c_str());
   if (!texture) {
     failed_ = true;
     return nullptr;
   }
   return slot_.Set(renderer, std::move(texture));
+}
+
+void RasterSource::Prepare() {
+  if (made_ || failed_ || pending_.valid()) return;
+  if (std::function<SurfacePtr()> raster = OffThreadRaster()) pending_ = std::async(std::launch::async, std::move(raster));
 }
 
 ImageFileSource::ImageFileSource(std::filesystem::path file, std::string label, int width, int height)
@@ -66,20 +75,33 @@ SDL_Point ImageFileSource::PngSize(const std::filesystem::path& file) {
   return {static_cast<int>(BigEndian32(head.data() + 16)), static_cast<int>(BigEndian32(head.data() + 20))};
 }
 
-SurfacePtr ImageFileSource::Rasterise() const {
+SurfacePtr ImageFileSource::Read(const std::filesystem::path& file, int width, int height) {
   SurfacePtr surface;
-  if (IsSvg(file_)) {
-    if (SDL_RWops* rw = SDL_RWFromFile(file_.string().c_str(), "rb")) {
-      surface.reset(IMG_LoadSizedSVG_RW(rw, width_, height_));
+  if (IsSvg(file)) {
+    if (SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb")) {
+      surface.reset(IMG_LoadSizedSVG_RW(rw, width, height));
       SDL_RWclose(rw);
     }
     // The SVG keeps its aspect; the sprite's region is the size asked for.
-    if (surface) surface = Centred(std::move(surface), width_, height_);
+    if (surface) surface = Centred(std::move(surface), width, height);
   } else if (EnsureImage()) {
-    surface = ToArgb(SurfacePtr(IMG_Load(file_.string().c_str())));
+    surface = ToArgb(SurfacePtr(IMG_Load(file.string().c_str())));
   }
+  return surface;
+}
+
+SurfacePtr ImageFileSource::Rasterise() const {
+  SurfacePtr surface = Read(file_, width_, height_);
   if (!surface) log::Error("Sprite picture {} could not be read: {}", label_, IMG_GetError());
   return surface;
+}
+
+std::function<SurfacePtr()> ImageFileSource::OffThreadRaster() const {
+  return [file = file_, width = width_, height = height_] {
+    SurfacePtr surface = Read(file, width, height);
+    if (surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888) BleedIntoTransparent(*surface);
+    return surface;
+  };
 }
 
 EmojiSource::EmojiSource(std::string glyph) : glyph_(std::move(glyph)) {

@@ -54,6 +54,11 @@ void ReleaseRendererTextures(SDL_Renderer* renderer) { Registry().erase(renderer
 std::unique_ptr<Texture> CreateTexture(SDL_Renderer* renderer, SDL_Surface* surface, const char* what) {
   if (!renderer || !surface) return nullptr;
   if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) BleedIntoTransparent(*surface);
+  return UploadTexture(renderer, surface, what);
+}
+
+std::unique_ptr<Texture> UploadTexture(SDL_Renderer* renderer, SDL_Surface* surface, const char* what) {
+  if (!renderer || !surface) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
   if (!t) {
     log::Error("Texture for {} could not be made: {}", what, SDL_GetError());

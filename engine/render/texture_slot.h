@@ -39,5 +39,7 @@ void ReleaseRendererTextures(SDL_Renderer* renderer);
 // (logged with WHAT). The surface stays the caller's; an ARGB8888 one gets its transparent
 // edge pixels coloured (BleedIntoTransparent) first.
 std::unique_ptr<Texture> CreateTexture(SDL_Renderer* renderer, SDL_Surface* surface, const char* what);
+// The same for a surface whose edges are coloured already (pictures made on worker threads).
+std::unique_ptr<Texture> UploadTexture(SDL_Renderer* renderer, SDL_Surface* surface, const char* what);
 
 }  // namespace eng
