@@ -62,10 +62,7 @@ int main(int argc, char** argv) {
   game::Boot(engine, host, boot);
 
   const std::filesystem::path shots = options.shotsDir;
-  auto shoot = [&](const std::string& file) {
-    engine.Render();
-    eng::SaveScreenshot(host.SdlRenderer(), shots / file);
-  };
+  auto shoot = [&](const std::string& file) { eng::SaveFrame(engine, host.SdlRenderer(), shots / file); };
   std::unique_ptr<game::autoplay::AutoplayBot> bot;
   if (autoplay) {
     std::string error;
@@ -74,7 +71,13 @@ int main(int argc, char** argv) {
   }
   std::function<void(eng::Engine&)> beforeFrame;
   if (bot) {
-    beforeFrame = [&](eng::Engine& e) { bot->BeforeFrame(e); };
+    // Nobody watches a bot's headless run: it draws only the pictures it is asked for, and each
+    // scene load takes the same frames however busy the machine is.
+    if (options.headless) engine.SuspendDrawing(true);
+    beforeFrame = [&](eng::Engine& e) {
+      if (options.headless) e.WaitForSceneLoad();
+      bot->BeforeFrame(e);
+    };
   } else if (!shots.empty()) {
     beforeFrame = [&](eng::Engine& e) {
       if (e.GetTime().frameCount == 1) shoot("first_frame.png");
