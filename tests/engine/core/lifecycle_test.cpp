@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/scene/templates.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -171,6 +172,35 @@ TEST(Scene, PersistentObjectsSurviveASceneLoad) {
   EXPECT_TRUE(keep);
   EXPECT_TRUE(keep->ActiveInHierarchy());
   EXPECT_FALSE(lose);
+}
+
+}  // namespace
+
+namespace {
+
+// A background load waited for before a frame replaces the scene at that frame's end, however
+// slow the worker is: fixed-step runs take the same frames on every machine.
+TEST(Scene, WaitingForABackgroundLoadMakesItTakeOneFrame) {
+  for (int run = 0; run < 5; ++run) {
+    testing_support::TestEngine engine(TRICKSTER_TEST_DATA_DIR);
+    engine->LoadSceneAsync("Empty");
+    engine->WaitForSceneLoad();
+    engine.Step();
+    EXPECT_EQ(engine->ActiveScene().Name(), "Empty") << "run " << run;
+  }
+}
+
+// A held load stays held even when waited for.
+TEST(Scene, WaitingKeepsAHeldLoadHeld) {
+  testing_support::TestEngine engine(TRICKSTER_TEST_DATA_DIR);
+  auto load = engine->LoadSceneAsync("Empty");
+  load->allowActivation = false;
+  engine->WaitForSceneLoad();
+  engine.Step(3);
+  EXPECT_NE(engine->ActiveScene().Name(), "Empty");
+  load->allowActivation = true;
+  engine.Step();
+  EXPECT_EQ(engine->ActiveScene().Name(), "Empty");
 }
 
 }  // namespace
