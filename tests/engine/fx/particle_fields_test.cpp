@@ -7,6 +7,7 @@
 
 #include "engine/fx/particle_system.h"
 #include "engine/scene/fields.h"
+#include "tests/support/stub_bind_context.h"
 #include "tests/support/test_engine.h"
 
 namespace fx_test {
@@ -14,13 +15,7 @@ namespace {
 
 using eng::Json;
 
-class StubContext : public eng::BindContext {
- public:
-  eng::Engine& GetEngine() override { return *engine; }
-  void DeferReference(std::string, std::function<bool(eng::GameObject*)>, std::string_view) override {}
-  bool TemplateExists(const std::string&) override { return false; }
-  testing_support::TestEngine engine;
-};
+using StubContext = testing_support::StubBindContext;
 
 template <class T>
 std::optional<std::string> ReadError(const std::string& text, T& value) {

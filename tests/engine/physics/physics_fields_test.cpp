@@ -8,19 +8,14 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
+#include "tests/support/stub_bind_context.h"
 #include "tests/support/test_engine.h"
 
 namespace {
 
 using eng::Json;
 
-class NoReferences : public eng::BindContext {
- public:
-  eng::Engine& GetEngine() override { return *engine; }
-  void DeferReference(std::string, std::function<bool(eng::GameObject*)>, std::string_view) override {}
-  bool TemplateExists(const std::string&) override { return false; }
-  testing_support::TestEngine engine;
-};
+using NoReferences = testing_support::StubBindContext;
 
 // Creates the component by name and binds TEXT to it; the error message if binding fails.
 template <class T>
