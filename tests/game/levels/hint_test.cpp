@@ -2,7 +2,9 @@
 // when a press dismisses it. Presses go through injected pointer events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "game/levels/framework/single_level_controller.h"
 #include "tests/game/levels/level_stage.h"
@@ -19,9 +21,7 @@ struct HintLevel {
     root = s.level->AddComponent<game::SingleLevelController>();
     root->hintType = type;
     int i = 0;
-#define GAME_PLACE_ANCHOR(name) Place(root->name, #name, i++);
-    GAME_HINT_ANCHORS(GAME_PLACE_ANCHOR)
-#undef GAME_PLACE_ANCHOR
+    for (const auto& [name, anchor] : game::kHintAnchorFields) Place(root->*anchor, name, i++);
     s.hand->PointForHint = s.Point("IconPoint", {0, 4});
     s.engine.Step();
   }
@@ -32,6 +32,10 @@ struct HintLevel {
   Vec2 At(const eng::Ref<eng::GameObject>& anchor) const { return anchor->GetTransform().Position().xy(); }
   eng::GameObject* Hand() const { return root->hand.Get(); }
   Vec2 HandAt() const { return Hand()->GetTransform().Position().xy(); }
+  // Runs frames, the last one shortened, until the game clock is exactly T.
+  void RunExactlyUntil(double t) {
+    while (s.Now() < t - 1e-9) s.engine.Step(1, std::min(1.0 / 60.0, t - s.Now()));
+  }
   void Press() {
     s.Down({3.5f, -5});
     s.engine.Step();
@@ -214,6 +218,99 @@ TEST(HintTest, TheTwoPointHintShowsItsObject) {
   s.RunFor(1.5);
   h.Press();
   EXPECT_TRUE(arrow->ActiveSelf()) << "stays visible after the stop";
+}
+
+// Every hint type as the game's design gives it: how often its cycle starts again, what it shows
+// and where, and where the shown object is when a cycle ends.
+struct HintRow {
+  HintType type;
+  double period;                 // 0: shown once and left still
+  const char* shown;             // the hint object's template
+  game::HintAnchor start;        // nullptr: see startsAtIcon, else the world origin
+  game::HintAnchor end;          // nullptr: see endsAtIcon, else the world origin
+  Vec2 endOffset{};              // from the end anchor
+  bool startsAtIcon = false;     // the stage's point for phone icons
+  bool endsAtIcon = false;
+  const char* endShown = nullptr;  // when the cycle ends with another object than it began with
+};
+
+void PrintTo(const HintRow& row, std::ostream* os) { *os << eng::EnumNames<HintType>::names[static_cast<int>(row.type)]; }
+
+using A = game::HintAnchors;
+const HintRow kHintRows[] = {
+    {HintType::MoveWithTwoPoints, 2, "PointingHand", &A::DiemDau, &A::DiemDich},
+    {HintType::MoveWithThreePoints, 4, "PointingHand", &A::Diem_1_3, &A::DiemDich_3},
+    {HintType::MoveWithFourPoints, 6, "PointingHand", &A::Diem_1_4, &A::DiemDich_4},
+    {HintType::MoveWithFourPoints_2, 3, "PointingHand", &A::Diem_1_4, &A::DiemDich_4},
+    {HintType::MoveWithFivePoints, 4.5, "PointingHand", &A::Diem_1_5, &A::Diem_4_5},
+    {HintType::MoveWithSixPoints, 6, "PointingHand", &A::Diem_1_6, &A::Diem_5_6},
+    {HintType::MoveWithSixPoints_2, 7.5, "PointingHand", &A::Diem_1_6, &A::DiemDich_6},
+    // The shake after the move: -1, then +2, -2, +2, -2, +2.
+    {HintType::MoveAndMove, 2.6, "PointingHand", &A::DiemDau_Move, &A::DiemDich_Move, {1, 0}},
+    {HintType::Tap, 0, "PressingHand", &A::DiemTap, &A::DiemTap},
+    {HintType::TapAndMove, 4, "PointingHand", nullptr, &A::DiemTap_2},
+    {HintType::PressTwoPoints, 0, "PressingHand", &A::DiemNhan_1, &A::DiemNhan_1},
+    {HintType::Icon_Rotation, 0, "PhoneRotation", nullptr, nullptr, {}, true, true},
+    {HintType::Icon_Shake, 0, "PhoneShake", nullptr, nullptr, {}, true, true},
+    {HintType::TapAndDrag, 3, "PointingHand", &A::DiemTapDau, &A::DiemDragDich},
+    {HintType::MoveAndShake, 5, "PointingHand", &A::DiemDiChuyen_1, nullptr, {}, false, true, "PhoneShake"},
+    // The rub: -2, then +4, -4, +4, -4, +4.
+    {HintType::Scratch, 2.2, "PointingHand", nullptr, nullptr, {2, 0}},
+    {HintType::Icon_Rotation_horizontally, 0, "PhoneRotationHorizontally", nullptr, nullptr, {}, true, true},
+    {HintType::ZoomIn, 2, "PointingHand", &A::DiemDeZoom_1, &A::DiemDeZoom_1, {3, 0}},
+};
+
+class HintTable : public ::testing::TestWithParam<HintRow> {
+ protected:
+  Vec2 Point(const HintLevel& h, game::HintAnchor anchor, bool icon) const {
+    if (icon) return h.At(s.hand->PointForHint);
+    return anchor ? h.At(h.root->*anchor) : Vec2{};
+  }
+
+  LevelStage s;
+};
+
+TEST_P(HintTable, StartPointEndPointAndPeriod) {
+  const HintRow& row = GetParam();
+  HintLevel h(s, row.type);
+  const double shown = s.Now();
+  h.root->ShowHint();
+  ASSERT_NE(h.Hand(), nullptr);
+  EXPECT_EQ(h.Hand()->Name(), row.shown);
+  const Vec2 start = Point(h, row.start, row.startsAtIcon);
+  ExpectNear(h.HandAt(), start, "at the start");
+  const eng::Ref<eng::GameObject> first = h.root->hand;
+
+  if (row.period == 0) {
+    h.RunExactlyUntil(shown + 10);
+    EXPECT_EQ(h.Hand(), first.Get()) << "no cycle replaces it";
+    ExpectNear(h.HandAt(), start, "still where it was shown");
+    return;
+  }
+  const double justBefore = shown + row.period - 0.0005, justAfter = shown + row.period + 0.0005;
+  h.RunExactlyUntil(justBefore);
+  ASSERT_NE(h.Hand(), nullptr);
+  if (row.endShown)
+    EXPECT_EQ(h.Hand()->Name(), row.endShown);
+  else
+    EXPECT_EQ(h.Hand(), first.Get()) << "the first cycle is still running";
+  ExpectNear(h.HandAt(), Point(h, row.end, row.endsAtIcon) + row.endOffset, "at the end of the cycle");
+
+  h.RunExactlyUntil(justAfter);
+  EXPECT_FALSE(first) << "the next cycle removes the first hand";
+  ASSERT_NE(h.Hand(), nullptr);
+  EXPECT_EQ(h.Hand()->Name(), row.shown);
+  ExpectNear(h.HandAt(), start, "the next cycle begins at the start");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, HintTable, ::testing::ValuesIn(kHintRows),
+                         [](const ::testing::TestParamInfo<HintRow>& tested) {
+                           return std::string(eng::EnumNames<HintType>::names[static_cast<int>(tested.param.type)]);
+                         });
+
+TEST(HintTableRows, EveryTypeHasARow) {
+  ASSERT_EQ(std::size(kHintRows), eng::EnumNames<HintType>::names.size());
+  for (size_t i = 0; i < std::size(kHintRows); ++i) EXPECT_EQ(static_cast<size_t>(kHintRows[i].type), i);
 }
 
 }  // namespace
