@@ -32,7 +32,7 @@ eng::PrefStore& DataController::Prefs() {
 }
 
 void DataController::KeepUnreadable(const std::string& key, const std::string& text, std::string_view what) {
-  const std::string backup = key + std::string(kUnreadableSuffix);
+  const std::string backup = key + pref_key::kUnreadableSuffix;
   Prefs().SetString(backup, text);
   eng::log::Error("Unreadable {} under \"{}\" kept as \"{}\"; starting from a new one", what, key, backup);
 }
@@ -53,8 +53,8 @@ void DataController::LoadData() {
   eng::PrefStore& prefs = Prefs();
 
   // A stale record from before the discard marker is dropped once.
-  const bool discard = prefs.GetInt(kDiscardMarkerKey, 1) == 1;
-  prefs.SetInt(kDiscardMarkerKey, 0);
+  const bool discard = prefs.GetInt(pref_key::kDiscardMarker, 1) == 1;
+  prefs.SetInt(pref_key::kDiscardMarker, 0);
   const std::string dataText = discard ? std::string() : prefs.GetString(dataName);
 
   auto* catalogue = GetEngine().FindObjectOfType<UnlockCatalogue>();
@@ -79,13 +79,13 @@ void DataController::LoadData() {
 
   if (!ReadRecord(prefs.GetString(statsName), statsName, Stats)) Stats = GameStats{};
 
-  RateCancel = prefs.GetInt("CancelRateUs", 0);
-  GlobalController::IsRated = prefs.GetInt("RateUs", 0) == 1;
-  GlobalController::IsTutDone = prefs.GetInt("TutDone", 0) == 1;
-  GlobalController::IsHapticOn = prefs.GetInt("IsHapticOn", 1) == 1;
-  GlobalController::IsSoundOn = prefs.GetInt("IsSoundOn", 1) == 1;
-  GlobalController::IsBgmOn = prefs.GetInt("IsBgmOn", 1) == 1;
-  GlobalController::LoginDay = prefs.GetInt("LoginDay", -1);
+  RateCancel = prefs.GetInt(pref_key::kCancelRateUs, 0);
+  GlobalController::IsRated = prefs.GetInt(pref_key::kRateUs, 0) == 1;
+  GlobalController::IsTutDone = prefs.GetInt(pref_key::kTutDone, 0) == 1;
+  GlobalController::IsHapticOn = prefs.GetInt(pref_key::kIsHapticOn, 1) == 1;
+  GlobalController::IsSoundOn = prefs.GetInt(pref_key::kIsSoundOn, 1) == 1;
+  GlobalController::IsBgmOn = prefs.GetInt(pref_key::kIsBgmOn, 1) == 1;
+  GlobalController::LoginDay = prefs.GetInt(pref_key::kLoginDay, -1);
 
   CountDailyLogin();
 }
@@ -93,16 +93,16 @@ void DataController::LoadData() {
 void DataController::CountDailyLogin() {
   eng::PrefStore& prefs = Prefs();
   const calendar::Date today = calendar::Today();
-  LastLogin = prefs.GetString("LastLogin");
+  LastLogin = prefs.GetString(pref_key::kLastLogin);
   std::optional<calendar::Date> last;
   if (!LastLogin.empty()) {
     last = calendar::Parse(LastLogin);
-    if (!last) KeepUnreadable("LastLogin", LastLogin, "login date");
+    if (!last) KeepUnreadable(pref_key::kLastLogin, LastLogin, "login date");
   }
   if (!last) {
     // First launch (or a date we cannot read): start counting from today.
     LastLogin = calendar::Format(today);
-    prefs.SetString("LastLogin", LastLogin);
+    prefs.SetString(pref_key::kLastLogin, LastLogin);
     return;
   }
   const auto days = (today - *last).count();
@@ -111,9 +111,9 @@ void DataController::CountDailyLogin() {
     return;
   }
   GlobalController::IsDailyShown = false;
-  prefs.SetInt("LoginDay", (GlobalController::LoginDay + 1) % 7);
+  prefs.SetInt(pref_key::kLoginDay, (GlobalController::LoginDay + 1) % 7);
   LastLogin = calendar::Format(today);
-  prefs.SetString("LastLogin", LastLogin);
+  prefs.SetString(pref_key::kLastLogin, LastLogin);
 }
 
 void DataController::SaveData() {

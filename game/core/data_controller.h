@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "game/core/game_data.h"
+#include "game/core/pref_keys.h"
 
 namespace eng {
 class PrefStore;
@@ -17,19 +18,14 @@ namespace game {
 class DataController : public eng::Component {
   ENG_COMPONENT(DataController)
  public:
-  static constexpr std::string_view kPackageName = "com.zarn.game";
-  static constexpr std::string_view kDiscardMarkerKey = "Data163920210421";
-  // Where a stored text that cannot be read is kept, beside its key.
-  static constexpr std::string_view kUnreadableSuffix = ".unreadable";
-
   static DataController* Instance() { return instance_; }
 
   GameData Data;
   GameStats Stats;
   int RateCancel = 0;
   std::string LastLogin;
-  const std::string dataName = std::string(kPackageName) + ".gamedata";
-  const std::string statsName = std::string(kPackageName) + ".gamestats";
+  const std::string dataName = pref_key::kGameData;
+  const std::string statsName = pref_key::kGameStats;
 
   void Awake() override;
   void OnDestroy() override;

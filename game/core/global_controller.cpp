@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/storage/prefs.h"
 #include "game/core/data_controller.h"
+#include "game/core/pref_keys.h"
 #include "game/services/ads/ad_networks.h"
 
 namespace game {
@@ -105,7 +106,7 @@ bool GlobalController::ShowAOA(std::function<void()> onClose) {
 
 void GlobalController::RateGame() {
   IsRated = true;
-  if (eng::PrefStore* prefs = GetEngine().GetPrefs()) prefs->SetInt("RateGame", 1);
+  if (eng::PrefStore* prefs = GetEngine().GetPrefs()) prefs->SetInt(pref_key::kRateGame, 1);
   eng::StoreReview* review = storeReview_.get();
   review->RequestReviewFlow([review](bool ok) {
     if (ok) review->LaunchReviewFlow();

@@ -7,6 +7,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "game/core/global_controller.h"
+#include "game/core/pref_keys.h"
 #include "game/services/ads/ad_networks.h"
 #include "game/ui/ui_progress.h"
 
@@ -22,8 +23,8 @@ void SplashController::Reflect(eng::Fields& f) {
 
 void SplashController::Start() {
   if (eng::PrefStore* prefs = GetEngine().GetPrefs()) {
-    appOpen = prefs->GetInt("AppOpenCount", 0) + 1;
-    prefs->SetInt("AppOpenCount", appOpen);
+    appOpen = prefs->GetInt(pref_key::kAppOpenCount, 0) + 1;
+    prefs->SetInt(pref_key::kAppOpenCount, appOpen);
   }
   load_ = GetEngine().LoadSceneAsync(sceneToLoad);
   showAOA = appOpen > 0 && DirectAds::Get() != nullptr;

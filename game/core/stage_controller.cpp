@@ -11,11 +11,13 @@
 #include "game/core/global_controller.h"
 #include "game/core/level_controller.h"
 #include "game/core/level_order.h"
+#include "game/core/pref_keys.h"
 #include "game/core/stage_screens.h"
 #include "game/presentation/sound_effects.h"
 #include "game/services/ads/ad_networks.h"
+#include "game/services/ads/ad_placements.h"
 #include "game/services/analytics/analytics_reporter.h"
-#include "game/services/analytics/level_number.h"
+#include "game/services/analytics/event_names.h"
 
 namespace game {
 
@@ -76,7 +78,7 @@ void StageController::RequestInterstitialWhileShowing() {
 
 eng::Co StageController::StartSequence() {
   eng::PrefStore* prefs = GetEngine().GetPrefs();
-  const bool entered = prefs && prefs->GetInt("PlayerEntered", 0) == 1;
+  const bool entered = prefs && prefs->GetInt(pref_key::kPlayerEntered, 0) == 1;
   co_await eng::NextFrame();
   IsOver = false;
   if (noHomeScreen) {
@@ -86,7 +88,7 @@ eng::Co StageController::StartSequence() {
   } else if (!entered) {
     // The very first launch opens straight in the level, without the home screen.
     if (prefs) {
-      prefs->SetInt("PlayerEntered", 1);
+      prefs->SetInt(pref_key::kPlayerEntered, 1);
       prefs->Save();
     }
     GlobalController::CurrentStage = StageScreen::InGame;
@@ -113,7 +115,7 @@ void StageController::StartLevel() {
     mapIndex = lc->LoadLevel(GlobalController::CurrentLevelIndex, LevelLimit);
   CheckWillShowSpecialLevelPopup();
   if (willShowSpecialPopupIfAny)
-    if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative("special_popup");
+    if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative(native_slot::kSpecialPopup);
   StartCoroutine(LevelStartSequence());
 }
 
@@ -162,14 +164,15 @@ eng::Co StageController::EndSequence(bool win) {
   if (GlobalController::CurrentLevelType == LevelType::Main && data &&
       (!Contains(data->Data.Levels, level) || level == 1)) {
     data->Data.Levels.push_back(level);
-    const std::string nnn = LevelNnn(level);
+    const std::string nnn = event_name::Nnn(level);
     if (AnalyticsReporter* a = Analytics::Get()) {
       a->LogLevelComplete(level, PlayTime(), GlobalController::ReplayCount);
-      a->LogCustomEvent("checkpoint_" + nnn, "", "");
+      a->LogCustomEvent(event_name::Checkpoint(level), "", "");
     }
     if (AttributionReporter* af = Attribution::Get()) {
-      af->LogCustomEvent("af_level_achieved", "af_level", nnn);
-      if (level % 10 == 0) af->LogCustomEvent("af_level_achieved_" + std::to_string(level), "af_level", nnn);
+      af->LogCustomEvent(event_name::kLevelAchieved, event_param::kAfLevel, nnn);
+      if (level % 10 == 0)
+        af->LogCustomEvent(event_name::LevelAchievedMilestone(level), event_param::kAfLevel, nnn);
     }
   }
   if (LevelController* lc = LevelController::Instance()) {
@@ -231,17 +234,17 @@ void StageController::Restart() {
 
 void StageController::ReloadScene() {
   GetEngine().LoadSceneAsync(GetEngine().ActiveScene().Name());
-  if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative("ingame");
+  if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative(native_slot::kInGame);
 }
 
 void StageController::WatchAdsEarnX() {
   eng::Ref<StageController> self(this);
   if (GlobalController* global = GlobalController::Instance())
-    global->ShowRewardedVideo([self] { if (self) self->EarnRewardX(); }, "BonusCoin");
+    global->ShowRewardedVideo([self] { if (self) self->EarnRewardX(); }, ad_placement::kBonusCoin);
 }
 
 void StageController::EarnRewardX() {
-  if (AnalyticsReporter* a = Analytics::Get()) a->LogEarnCurrency("cash", earningX, "x5watchads");
+  if (AnalyticsReporter* a = Analytics::Get()) a->LogEarnCurrency(event_value::kCash, earningX, event_value::kBonusCoinSource);
   if (DataController* data = DataController::Instance()) data->SaveData();
   showingInter = false;
 }
@@ -249,10 +252,10 @@ void StageController::EarnRewardX() {
 void StageController::WatchAdsSkipLevel() {
   eng::Ref<StageController> self(this);
   // The request is logged before the video plays (a test-mode reward runs at once).
-  const std::string nnn = LevelNnn(GlobalController::CurrentLevelIndex);
+  const int level = GlobalController::CurrentLevelIndex;
   if (GlobalController* global = GlobalController::Instance())
-    global->ShowRewardedVideo([self] { if (self) self->SkipLevel(); }, "SkipLevel");
-  if (AnalyticsReporter* a = Analytics::Get()) a->LogCustomEvent("skip_level_" + nnn, "level", nnn);
+    global->ShowRewardedVideo([self] { if (self) self->SkipLevel(); }, ad_placement::kSkipLevel);
+  if (AnalyticsReporter* a = Analytics::Get()) a->LogCustomEvent(event_name::SkipLevel(level), event_param::kLevel, event_name::Nnn(level));
 }
 
 void StageController::SkipLevel() {
@@ -274,7 +277,7 @@ void StageController::StartGame() {
   GlobalController::CurrentLevelType = LevelType::Main;
   eng::Ref<StageController> self(this);
   LevelBreak([self] { if (self) self->StartLevel(); }, true);
-  if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative("ingame");
+  if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative(native_slot::kInGame);
 }
 
 void StageController::GetBackHome() {
@@ -322,7 +325,7 @@ void StageController::ForceStartLevel(int level) {
   GlobalController::CurrentStage = StageScreen::InGame;
   GlobalController::CurrentLevelType = LevelType::Main;
   GlobalController::CurrentLevelIndex = level;
-  if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative("ingame");
+  if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative(native_slot::kInGame);
   eng::Ref<StageController> self(this);
   LevelBreak([self] { if (self) self->ReloadScene(); }, false);
 }
@@ -333,7 +336,7 @@ void StageController::ForceStartLevelSpecial(int level) {
   GlobalController::CurrentStage = StageScreen::InGame;
   GlobalController::CurrentLevelType = LevelType::Special;
   GlobalController::CurrentLevelSpecialIndex = level - 1;
-  if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative("special_selector");
+  if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative(native_slot::kSpecialSelector);
   eng::Ref<StageController> self(this);
   LevelBreak([self] { if (self) self->ReloadScene(); }, false);
 }

@@ -11,12 +11,14 @@
 #include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
 #include "game/core/level_controller.h"
+#include "game/core/pref_keys.h"
 #include "game/core/stage_controller.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/framework/target_controller.h"
 #include "game/presentation/sound_controller.h"
+#include "game/services/ads/ad_placements.h"
 #include "game/services/analytics/analytics_reporter.h"
-#include "game/services/analytics/level_number.h"
+#include "game/services/analytics/event_names.h"
 #include "game/ui/layer_fades.h"
 #include "game/ui/level_state.h"
 #include "game/ui/shop_link.h"
@@ -206,13 +208,13 @@ void GameUIController::HideButtonInGameUI() { SetActive(Top.Get(), false); }
 void GameUIController::WatchAdsShowHint() {
   eng::Ref<GameUIController> self(this);
   if (GlobalController* global = GlobalController::Instance())
-    global->ShowRewardedVideo([self] { if (self) self->ShowRewardedHint(); }, "Hint");
+    global->ShowRewardedVideo([self] { if (self) self->ShowRewardedHint(); }, ad_placement::kHint);
 }
 
 void GameUIController::ShowRewardedHint() {
   ShowHint();
   if (AnalyticsReporter* analytics = Analytics::Get())
-    analytics->LogCustomEvent("hint_level_" + LevelNnn(GlobalController::CurrentLevelIndex), "", "");
+    analytics->LogCustomEvent(event_name::HintLevel(GlobalController::CurrentLevelIndex), "", "");
 }
 
 void GameUIController::ShowHint() {
@@ -323,7 +325,7 @@ void GameUIController::ToggleSound(bool) {
     if (GlobalController::IsSoundOn) sound->Unmute();
     else sound->Mute();
   }
-  if (eng::PrefStore* prefs = GetEngine().GetPrefs()) prefs->SetInt("IsSoundOn", GlobalController::IsSoundOn ? 1 : 0);
+  if (eng::PrefStore* prefs = GetEngine().GetPrefs()) prefs->SetInt(pref_key::kIsSoundOn, GlobalController::IsSoundOn ? 1 : 0);
 }
 
 void GameUIController::ToggleUI() {

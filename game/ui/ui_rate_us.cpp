@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "engine/storage/prefs.h"
 #include "game/core/global_controller.h"
+#include "game/core/pref_keys.h"
 #include "game/ui/layer_fades.h"
 
 namespace game {
@@ -74,7 +75,7 @@ void UIRateUs::OnStarChosen(int rate) {
 void UIRateUs::Close(bool positive) {
   closing_ = true;
   GlobalController::IsRated = true;
-  if (eng::PrefStore* prefs = GetEngine().GetPrefs()) prefs->SetInt("RateUs", 1);
+  if (eng::PrefStore* prefs = GetEngine().GetPrefs()) prefs->SetInt(pref_key::kRateUs, 1);
   eng::Ref<UIRateUs> self(this);
   auto finish = [self, positive] {
     if (!self) return;

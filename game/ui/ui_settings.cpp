@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "engine/storage/prefs.h"
 #include "game/core/global_controller.h"
+#include "game/core/pref_keys.h"
 #include "game/presentation/sound_controller.h"
 #include "game/ui/layer_fades.h"
 #include "game/ui/level_state.h"
@@ -71,11 +72,11 @@ bool UISettings::IsShown() const { return canvas && canvas->blocksRaycasts; }
 
 void UISettings::OnToggleSound(bool isOn) {
   GlobalController::IsSoundOn = isOn;
-  Store("IsSoundOn", isOn);
+  Store(pref_key::kIsSoundOn, isOn);
 }
 
 void UISettings::OnToggleBgm(bool isOn) {
-  Store("IsBgmOn", isOn);
+  Store(pref_key::kIsBgmOn, isOn);
   GlobalController::IsBgmOn = isOn;
   if (SoundController* sound = SoundController::Instance()) {
     if (isOn) sound->Unmute();
@@ -84,7 +85,7 @@ void UISettings::OnToggleBgm(bool isOn) {
 }
 
 void UISettings::OnToggleHaptic(bool isOn) {
-  Store("IsHapticOn", isOn);
+  Store(pref_key::kIsHapticOn, isOn);
   GlobalController::IsHapticOn = isOn;
 }
 

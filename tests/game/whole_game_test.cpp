@@ -71,7 +71,7 @@ class WholeGameTest : public ::testing::Test {
   // The progress record as it is on disk now, read by a second look at the store.
   nlohmann::json SavedProgress() const {
     auto disk = eng::PrefStore::Open(session.DataDir());
-    const std::string text = disk->GetString(std::string(DataController::kPackageName) + ".gamedata");
+    const std::string text = disk->GetString(game::pref_key::kGameData);
     return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
   }
 

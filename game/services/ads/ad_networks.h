@@ -29,7 +29,7 @@ class DirectAdNetwork {
   virtual void LoadBannerAd(bool collapsible) = 0;
   virtual bool ShowAOAAdIfAvailable(std::function<void()> onClose) = 0;
   virtual bool IsShowingAppOpenAd() const = 0;
-  // Native advertisements the stage asks to have ready: "ingame", "special_popup", "special_selector".
+  // Native advertisements the stage asks to have ready (native_slot in ad_placements.h).
   virtual void PreloadNative(const std::string& slot) = 0;
 };
 using DirectAds = ServiceSlot<DirectAdNetwork>;

@@ -1,6 +1,6 @@
 #pragma once
 // What the game reports to the analytics service. Durations are whole seconds of real time;
-// level numbers are sent as three-digit texts (level_number.h).
+// level numbers are sent as three-digit texts (event_names.h).
 #include <cstdint>
 #include <string>
 
