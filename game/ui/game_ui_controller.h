@@ -1,21 +1,22 @@
 #pragma once
-// The interface over the stage: the home screen, the in-game bar, the end screen and the cover
-// every transition fades through. It shows the layers that match CurrentStage, writes the level
-// label, sells the hint for a rewarded video, counts the coin display, flags new shop items and
-// opens the rating popup for the stage flow, whose screens it is while it lives.
+// The interface over the stage, and the stage flow's screens while it lives. It keeps the cover
+// every transition fades through and decides which screen shows for CurrentStage; each screen is
+// its own component that it delegates to (the home screen, the in-game bar, the end screen, the
+// coin counter with the shop badge). It also sells the hint for a rewarded video and opens the
+// rating popup and the level selectors.
 #include <functional>
 #include <vector>
 
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
-#include "engine/fx/particle_system.h"
-#include "engine/text/text_renderer.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "game/core/stage_screens.h"
+#include "game/ui/coin_shop_badge.h"
+#include "game/ui/end_screen.h"
+#include "game/ui/home_screen.h"
+#include "game/ui/in_game_bar.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_rate_us.h"
 
@@ -38,24 +39,11 @@ class GameUIController : public eng::Component, public StageScreens {
   eng::Ref<UIButton> btnToggleUI;
   std::vector<eng::Ref<eng::GameObject>> uiToToggles;
   eng::AssetRef<eng::AudioClip> musicSfx;
-  eng::Ref<eng::GameObject> shopNoti;
-  eng::Ref<eng::CanvasGroup> startUI;
-  eng::Ref<eng::Label> txtCoin;
-  eng::Ref<eng::Label> txtHomeLevel;  // the level the home screen's play control starts
-  eng::Ref<eng::CanvasGroup> inGameUI;
-  eng::Ref<eng::GameObject> Top;
-  eng::Ref<UIButton> btnHint;  // its parent is what hides and shows
-  eng::Ref<UIButton> btnSeclectSpecialLevel;
-  eng::Ref<UIButton> btnNextLevel;
-  eng::Ref<eng::Image> resultCover;
-  eng::Ref<eng::GameObject> resultLabel;
-  eng::Ref<eng::CanvasGroup> resultWin;
-  eng::Ref<eng::CanvasGroup> resultFail;
-  eng::Ref<eng::Label> txtReward;  // the coins the win screen's next control pays
-  eng::Ref<eng::ParticleSystem> eVictory;
-  eng::Ref<eng::Label> levelCurrent;
-  // Level 7's own title number, in the world so the level can drag it; its parent is its frame.
-  eng::Ref<eng::TextRenderer> level7;
+  // The screens.
+  eng::Ref<HomeScreen> homeScreen;
+  eng::Ref<InGameBar> inGameBar;
+  eng::Ref<EndScreen> endScreen;
+  eng::Ref<CoinShopBadge> coinShopBadge;
 
   bool isUION = true;
 
@@ -89,9 +77,7 @@ class GameUIController : public eng::Component, public StageScreens {
   void ToggleUI();
 
  private:
-  void ShowPerKindControls();
   void RevealCover(float duration, float delay);
-  void SetLevel7FrameActive(bool active);
 
   static inline GameUIController* instance_ = nullptr;
 };

@@ -83,8 +83,8 @@ TEST_F(WholeGameTest, TheFirstLaunchPlaysLevelOneAndEachWinIsSavedAndLeadsOnToTh
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame) << "no home screen on the very first launch";
   ASSERT_EQ(session.PlacedLevel(), "Level_1");
   const game::GameUIController* ui = game::GameUIController::Instance();
-  ASSERT_TRUE(ui && ui->btnHint);
-  EXPECT_FALSE(ui->btnHint->Object().Parent()->ActiveSelf()) << "the tutorial shows its own hand instead of a hint to buy";
+  ASSERT_TRUE(ui && ui->inGameBar && ui->inGameBar->btnHint);
+  EXPECT_FALSE(ui->inGameBar->btnHint->Object().Parent()->ActiveSelf()) << "the tutorial shows its own hand instead of a hint to buy";
 
   PlayPlacedLevel();
   EXPECT_EQ(DataController::Instance()->Data.LevelIndex, 2);

@@ -32,8 +32,7 @@ void GameManager_Lv1::Awake() {
 void GameManager_Lv1::Start() {
   if (TargetController* targets = TargetController::Instance()) targets->ChangeObjectToFind(target_spr);
   // The tutorial shows its own hand, so there is no hint to buy.
-  if (GameUIController* ui = GameUIController::Instance(); ui && ui->btnHint)
-    if (eng::GameObject* slot = ui->btnHint->Object().Parent()) slot->SetActive(false);
+  if (GameUIController* ui = GameUIController::Instance(); ui && ui->inGameBar) ui->inGameBar->HideHintControl();
   InvokeRepeating(kStep1, [this] { HintStep1(); }, 0, kHintPeriod);
 }
 

@@ -36,8 +36,8 @@ void GameManager_Lv7::Awake() {
 
 void GameManager_Lv7::Start() {
   GameUIController* ui = GameUIController::Instance();
-  if (ui && ui->level7) {
-    Number_7.Reset(&ui->level7->Object());
+  if (const InGameBar* bar = ui ? ui->inGameBar.Get() : nullptr; bar && bar->level7) {
+    Number_7.Reset(&bar->level7->Object());
     m_dr.Reset(Number_7->GetComponent<game::Number_7>());
     PointHintAtTheSeven();
   }

@@ -58,6 +58,11 @@ class GameUITest : public ::testing::Test, protected ui_testing::UiFixture {
   eng::Vec2 CentreOf(const std::string& path) {
     return Find(path)->GetComponent<eng::UIElement>()->ScreenCenter();
   }
+  // The screens the controller delegates to.
+  game::HomeScreen& home() { return *ui->homeScreen; }
+  game::InGameBar& bar() { return *ui->inGameBar; }
+  game::EndScreen& end() { return *ui->endScreen; }
+  game::CoinShopBadge& coins() { return *ui->coinShopBadge; }
   float CoverAlpha() { return ui->cover->color.a; }
   bool CoverBlocks() { return ui->cover->raycastTarget && ui->cover->Object().ActiveInHierarchy(); }
 
@@ -119,7 +124,7 @@ TEST_F(GameUITest, ALevelBreakRunsItsCallbackBehindTheOpaqueCoverThenLiftsIt) {
   engine.RunFor(0.12);
   EXPECT_EQ(calls, 1);
   EXPECT_FLOAT_EQ(alphaAtCallback, 1);
-  EXPECT_EQ(ui->levelCurrent->text, "") << "the title is cleared behind the cover";
+  EXPECT_EQ(bar().levelCurrent->text, "") << "the title is cleared behind the cover";
   engine.RunFor(0.35);
   EXPECT_FLOAT_EQ(CoverAlpha(), 0);
   EXPECT_FALSE(CoverBlocks());
@@ -152,8 +157,8 @@ TEST_F(GameUITest, TheCoverStopsPressesFromReachingTheControlsBelow) {
   Build();
   ShowStage(StageScreen::InGame);
   int hints = 0;
-  ui->btnHint->onPress.AddListener([&] { ++hints; });
-  const eng::Vec2 hint = ui->btnHint->ScreenCenter();
+  bar().btnHint->onPress.AddListener([&] { ++hints; });
+  const eng::Vec2 hint = bar().btnHint->ScreenCenter();
   Tap(hint);
   EXPECT_EQ(hints, 1);
   ui->ShowLevelBreak({}, 0.3f, 0, true);
@@ -167,47 +172,47 @@ TEST_F(GameUITest, TheTitleShowsTheLevelNumberAsPassed) {
   Build();
   for (int level : {12, 51}) {
     ui->ShowInGameUI(level);
-    EXPECT_EQ(ui->levelCurrent->text, "关卡 " + std::to_string(level));
+    EXPECT_EQ(bar().levelCurrent->text, "关卡 " + std::to_string(level));
   }
-  ui->levelCurrent->text = "its own title";
+  bar().levelCurrent->text = "its own title";
   ui->ShowInGameUI(50);
-  EXPECT_EQ(ui->levelCurrent->text, "its own title") << "level 50 writes its own";
+  EXPECT_EQ(bar().levelCurrent->text, "its own title") << "level 50 writes its own";
 }
 
 TEST_F(GameUITest, LevelSevenShowsItsNumberAsASeparateObject) {
   Build();
   ui->ShowInGameUI(7);
   ui->ShowUILevel7(7);
-  EXPECT_EQ(ui->levelCurrent->text, "");
-  EXPECT_TRUE(ui->level7->Object().ActiveInHierarchy());
-  EXPECT_EQ(ui->level7->text, "7");
+  EXPECT_EQ(bar().levelCurrent->text, "");
+  EXPECT_TRUE(bar().level7->Object().ActiveInHierarchy());
+  EXPECT_EQ(bar().level7->text, "7");
   ui->ShowInGameUI(8);
-  EXPECT_FALSE(ui->level7->Object().Parent()->ActiveSelf());
+  EXPECT_FALSE(bar().level7->Object().Parent()->ActiveSelf());
 }
 
 TEST_F(GameUITest, ASpecialLevelShowsTheHintButNoTitleSkipOrSpecialControl) {
   Build();
-  eng::GameObject* hintSlot = ui->btnHint->Object().Parent();
+  eng::GameObject* hintSlot = bar().btnHint->Object().Parent();
   hintSlot->SetActive(false);
   GlobalController::CurrentLevelType = LevelType::Special;
   GlobalController::CurrentStage = StageScreen::InGame;
   ui->ShowInGameUI(3);
-  EXPECT_FALSE(ui->levelCurrent->Object().ActiveSelf());
-  EXPECT_FALSE(ui->btnNextLevel->Object().ActiveSelf());
-  EXPECT_FALSE(ui->btnSeclectSpecialLevel->Object().ActiveSelf());
+  EXPECT_FALSE(bar().levelCurrent->Object().ActiveSelf());
+  EXPECT_FALSE(bar().btnNextLevel->Object().ActiveSelf());
+  EXPECT_FALSE(bar().btnSeclectSpecialLevel->Object().ActiveSelf());
   EXPECT_TRUE(hintSlot->ActiveSelf());
 
   GlobalController::CurrentLevelType = LevelType::Main;
   ui->ShowInGameUI(4);
-  EXPECT_TRUE(ui->levelCurrent->Object().ActiveSelf());
-  EXPECT_TRUE(ui->btnNextLevel->Object().ActiveSelf());
-  EXPECT_TRUE(ui->btnSeclectSpecialLevel->Object().ActiveSelf());
+  EXPECT_TRUE(bar().levelCurrent->Object().ActiveSelf());
+  EXPECT_TRUE(bar().btnNextLevel->Object().ActiveSelf());
+  EXPECT_TRUE(bar().btnSeclectSpecialLevel->Object().ActiveSelf());
 }
 
 TEST_F(GameUITest, HidingTheButtonsHidesTheTopRow) {
   Build();
   ui->HideButtonInGameUI();
-  EXPECT_FALSE(ui->Top->ActiveSelf());
+  EXPECT_FALSE(bar().Top->ActiveSelf());
 }
 
 // ---- Layers -------------------------------------------------------------------------------------
@@ -221,7 +226,7 @@ class StageLayerTest : public GameUITest, public ::testing::WithParamInterface<L
 
 TEST_P(StageLayerTest, EachStageShowsItsOwnLayer) {
   Build();
-  ui->resultLabel->SetActive(true);
+  end().resultLabel->SetActive(true);
   ui->ShowConfetti();
   ShowStage(GetParam().stage);
   auto expectLayer = [](const eng::CanvasGroup& group, bool shown, const char* name) {
@@ -229,10 +234,10 @@ TEST_P(StageLayerTest, EachStageShowsItsOwnLayer) {
     EXPECT_EQ(group.blocksRaycasts, shown) << name;
     EXPECT_EQ(group.interactable, shown) << name;
   };
-  expectLayer(*ui->startUI, GetParam().home, "home");
-  expectLayer(*ui->inGameUI, GetParam().inGame, "in-game bar");
-  EXPECT_FALSE(ui->resultLabel->ActiveSelf());
-  EXPECT_FALSE(ui->eVictory->IsPlaying());
+  expectLayer(*home().startUI, GetParam().home, "home");
+  expectLayer(*bar().inGameUI, GetParam().inGame, "in-game bar");
+  EXPECT_FALSE(end().resultLabel->ActiveSelf());
+  EXPECT_FALSE(end().eVictory->IsPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageLayerTest,
@@ -247,11 +252,11 @@ TEST_F(GameUITest, AnEndedLevelFadesTheBarOutAndStopsItsInputAtOnce) {
   engine.Step(3);
   stage->IsOver = true;
   ui->SwitchStageUI(false);
-  EXPECT_FALSE(ui->inGameUI->blocksRaycasts);
+  EXPECT_FALSE(bar().inGameUI->blocksRaycasts);
   engine.RunFor(0.15);
-  EXPECT_GT(ui->inGameUI->Alpha(), 0);
+  EXPECT_GT(bar().inGameUI->Alpha(), 0);
   engine.RunFor(0.2);
-  EXPECT_FLOAT_EQ(ui->inGameUI->Alpha(), 0);
+  EXPECT_FLOAT_EQ(bar().inGameUI->Alpha(), 0);
 }
 
 // ---- The end screen -----------------------------------------------------------------------------
@@ -260,39 +265,39 @@ TEST_F(GameUITest, TheWinScreenFadesInOverAHalfVeilAndThenTakesInput) {
   Build();
   ShowStage(StageScreen::InGame);
   ui->ShowGameEnd(true);
-  EXPECT_TRUE(ui->resultLabel->ActiveSelf());
-  EXPECT_FALSE(ui->inGameUI->blocksRaycasts);
+  EXPECT_TRUE(end().resultLabel->ActiveSelf());
+  EXPECT_FALSE(bar().inGameUI->blocksRaycasts);
   engine.RunFor(0.1);
-  EXPECT_FALSE(ui->resultWin->blocksRaycasts);
+  EXPECT_FALSE(end().resultWin->blocksRaycasts);
   engine.RunFor(0.15);
-  EXPECT_FLOAT_EQ(ui->resultCover->color.a, 0.5f);
-  EXPECT_FLOAT_EQ(ui->resultWin->Alpha(), 1);
-  EXPECT_TRUE(ui->resultWin->blocksRaycasts);
-  EXPECT_FLOAT_EQ(ui->resultFail->Alpha(), 0);
-  EXPECT_FLOAT_EQ(ui->inGameUI->Alpha(), 0);
+  EXPECT_FLOAT_EQ(end().resultCover->color.a, 0.5f);
+  EXPECT_FLOAT_EQ(end().resultWin->Alpha(), 1);
+  EXPECT_TRUE(end().resultWin->blocksRaycasts);
+  EXPECT_FLOAT_EQ(end().resultFail->Alpha(), 0);
+  EXPECT_FLOAT_EQ(bar().inGameUI->Alpha(), 0);
 }
 
 TEST_F(GameUITest, TheLossScreenShowsTheLossPanel) {
   Build();
   ui->ShowGameEnd(false);
   engine.RunFor(0.25);
-  EXPECT_FLOAT_EQ(ui->resultFail->Alpha(), 1);
-  EXPECT_TRUE(ui->resultFail->blocksRaycasts);
-  EXPECT_FLOAT_EQ(ui->resultWin->Alpha(), 0);
+  EXPECT_FLOAT_EQ(end().resultFail->Alpha(), 1);
+  EXPECT_TRUE(end().resultFail->blocksRaycasts);
+  EXPECT_FLOAT_EQ(end().resultWin->Alpha(), 0);
 }
 
 TEST_F(GameUITest, ClearingTheEndScreenLiftsTheVeilAndSweepsTheConfetti) {
   Build();
   ui->ShowConfetti();
   engine.RunFor(0.3);
-  ASSERT_GT(ui->eVictory->ParticleCount(), 0);
+  ASSERT_GT(end().eVictory->ParticleCount(), 0);
   ui->ShowGameEnd(true);
   engine.RunFor(0.25);
   ui->ClearResultScreen();
-  EXPECT_EQ(ui->eVictory->ParticleCount(), 0);
-  EXPECT_FALSE(ui->eVictory->IsPlaying());
+  EXPECT_EQ(end().eVictory->ParticleCount(), 0);
+  EXPECT_FALSE(end().eVictory->IsPlaying());
   engine.RunFor(0.25);
-  EXPECT_FLOAT_EQ(ui->resultCover->color.a, 0);
+  EXPECT_FLOAT_EQ(end().resultCover->color.a, 0);
 }
 
 // ---- The hint -----------------------------------------------------------------------------------
@@ -313,7 +318,7 @@ TEST_F(HintPurchaseTest, AWatchedVideoShowsTheLevelsHintAndLogsIt) {
   Build(true);
   PlaceLevel();
   ui->WatchAdsShowHint();
-  EXPECT_FALSE(ui->btnHint->Object().Parent()->ActiveSelf());
+  EXPECT_FALSE(bar().btnHint->Object().Parent()->ActiveSelf());
   EXPECT_TRUE(log.Has("event hint_level_012"));
   engine.RunFor(1.1);
   EXPECT_TRUE(level->isHinting) << "the level's own hint is running";
@@ -325,7 +330,7 @@ TEST_F(HintPurchaseTest, AVideoNotWatchedToTheEndChangesNothing) {
   mediation.grantRewards = false;
   ui->WatchAdsShowHint();
   EXPECT_TRUE(log.Has("mediation ShowRewarded Hint"));
-  EXPECT_TRUE(ui->btnHint->Object().Parent()->ActiveSelf());
+  EXPECT_TRUE(bar().btnHint->Object().Parent()->ActiveSelf());
   EXPECT_FALSE(log.Has("event hint_level_012"));
   engine.RunFor(1.1);
   EXPECT_FALSE(level->isHinting);
@@ -341,8 +346,8 @@ TEST_F(GameUITest, TheCoinCounterCountsInWholeNumbersAndPops) {
   float biggest = 0;
   while (engine->GetTime().unscaledTime < 1.2) {
     engine.Step();
-    shown.push_back(ui->txtCoin->text);
-    biggest = std::max(biggest, ui->txtCoin->GetTransform().LocalScale().x);
+    shown.push_back(coins().txtCoin->text);
+    biggest = std::max(biggest, coins().txtCoin->GetTransform().LocalScale().x);
     if (engine->GetTime().unscaledTime < 0.95) {
       EXPECT_EQ(done, 0);
     }
@@ -358,7 +363,7 @@ TEST_F(GameUITest, TheCoinCounterCountsInWholeNumbersAndPops) {
     previous = value;
   }
   EXPECT_NEAR(biggest, 1.5f, 0.05f);
-  EXPECT_FLOAT_EQ(ui->txtCoin->GetTransform().LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(coins().txtCoin->GetTransform().LocalScale().x, 1);
 }
 
 TEST_F(GameUITest, ANewCountReplacesOneUnderWay) {
@@ -368,7 +373,7 @@ TEST_F(GameUITest, ANewCountReplacesOneUnderWay) {
   engine.RunFor(0.3);
   ui->UpdateCoin(5, 6, 0.2f);
   engine.RunFor(1);
-  EXPECT_EQ(ui->txtCoin->text, "6");
+  EXPECT_EQ(coins().txtCoin->text, "6");
   EXPECT_FALSE(firstDone);
 }
 
@@ -377,7 +382,7 @@ TEST_F(GameUITest, TheCounterStartsAtTheSavedCoins) {
   Build();
   data->Data.Coin = 345;
   BuildInterface();
-  EXPECT_EQ(ui->txtCoin->text, "345");
+  EXPECT_EQ(coins().txtCoin->text, "345");
 }
 
 struct FakeShop : game::ShopLink {
@@ -393,17 +398,17 @@ struct FakeShop : game::ShopLink {
 TEST_F(GameUITest, TheShopBadgeFollowsUnlockedItemsNotYetOwned) {
   FakeShop shop;
   Build();
-  EXPECT_FALSE(ui->shopNoti->ActiveSelf());
+  EXPECT_FALSE(coins().shopNoti->ActiveSelf());
   shop.skins = {{1, true}, {2, true}};
   data->Data.SkinIDs = {1};
   ui->UpdateShopNoti();
-  EXPECT_TRUE(ui->shopNoti->ActiveSelf());
+  EXPECT_TRUE(coins().shopNoti->ActiveSelf());
   data->Data.SkinIDs = {1, 2};
   ui->UpdateShopNoti();
-  EXPECT_FALSE(ui->shopNoti->ActiveSelf());
+  EXPECT_FALSE(coins().shopNoti->ActiveSelf());
   shop.weapons = {{7, true}};
   ui->UpdateShopNoti();
-  EXPECT_TRUE(ui->shopNoti->ActiveSelf());
+  EXPECT_TRUE(coins().shopNoti->ActiveSelf());
 }
 
 TEST(ShopBadge, NewItemsAreUnlockedAndNotOwned) {
@@ -484,7 +489,7 @@ TEST_F(GameUITest, ClosingTheLevelSelectorGoesHomeBehindTheCover) {
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
   EXPECT_TRUE(log.Has("direct LoadBannerAd plain"));
   engine.RunFor(0.32);
-  EXPECT_FLOAT_EQ(ui->startUI->Alpha(), 1);
+  EXPECT_FLOAT_EQ(home().startUI->Alpha(), 1);
   engine.RunFor(0.35);
   EXPECT_FALSE(CoverBlocks());
 }
@@ -546,7 +551,7 @@ TEST_F(ScreenControlsTest, TheWinScreensControls) {
   ShowStage(StageScreen::InGame);
   ui->ShowGameEnd(true);
   engine.RunFor(0.3);
-  EXPECT_EQ(ui->txtReward->text, "+" + std::to_string(stage->earning));
+  EXPECT_EQ(end().txtReward->text, "+" + std::to_string(stage->earning));
   Press("Canvas/ResultLabel/Win/Bonus");
   EXPECT_TRUE(log.Has("earn cash " + std::to_string(stage->earningX) + " x5watchads"));
   const int coins = data->Data.Coin;

@@ -36,20 +36,20 @@ TEST_F(StageVisitTest, FirstLaunchWinAndNextLevelThroughTheScreens) {
   EXPECT_EQ(game::Screens::Get(), GameUIController::Instance()) << "the stage flow drives these screens";
   session.Run(0.6);
   EXPECT_FLOAT_EQ(ui().cover->color.a, 0);
-  EXPECT_FLOAT_EQ(ui().inGameUI->Alpha(), 1);
-  EXPECT_FLOAT_EQ(ui().startUI->Alpha(), 0);
-  EXPECT_EQ(ui().levelCurrent->text, "关卡 1");
+  EXPECT_FLOAT_EQ(ui().inGameBar->inGameUI->Alpha(), 1);
+  EXPECT_FLOAT_EQ(ui().homeScreen->startUI->Alpha(), 0);
+  EXPECT_EQ(ui().inGameBar->levelCurrent->text, "关卡 1");
 
   StageController::Instance()->End(true);
   session.Run(0.2);
-  EXPECT_TRUE(ui().eVictory->IsPlaying());
-  EXPECT_FALSE(ui().inGameUI->blocksRaycasts);
+  EXPECT_TRUE(ui().endScreen->eVictory->IsPlaying());
+  EXPECT_FALSE(ui().inGameBar->inGameUI->blocksRaycasts);
   session.Run(0.8);
-  EXPECT_FLOAT_EQ(ui().resultWin->Alpha(), 1);
-  ASSERT_TRUE(ui().resultWin->blocksRaycasts);
+  EXPECT_FLOAT_EQ(ui().endScreen->resultWin->Alpha(), 1);
+  ASSERT_TRUE(ui().endScreen->resultWin->blocksRaycasts);
 
   const int loads = session->SceneLoadCount();
-  const eng::Vec2 next = ui().resultWin->Object().Find("Next")->GetComponent<eng::UIElement>()->ScreenCenter();
+  const eng::Vec2 next = ui().endScreen->resultWin->Object().Find("Next")->GetComponent<eng::UIElement>()->ScreenCenter();
   session->GetInput().InjectPointerDown(0, next);
   session.Run(1.0 / 60);
   session->GetInput().InjectPointerUp(0, next);
@@ -67,11 +67,11 @@ TEST_F(StageVisitTest, TheNextLaunchOpensOnTheHomeScreen) {
   session.Launch();
   session.Run(0.6);
   EXPECT_EQ(GlobalController::CurrentStage, game::StageScreen::Home);
-  EXPECT_FLOAT_EQ(ui().startUI->Alpha(), 1);
-  EXPECT_TRUE(ui().startUI->blocksRaycasts);
-  EXPECT_FLOAT_EQ(ui().inGameUI->Alpha(), 0);
+  EXPECT_FLOAT_EQ(ui().homeScreen->startUI->Alpha(), 1);
+  EXPECT_TRUE(ui().homeScreen->startUI->blocksRaycasts);
+  EXPECT_FLOAT_EQ(ui().inGameBar->inGameUI->Alpha(), 0);
   EXPECT_FLOAT_EQ(ui().cover->color.a, 0);
-  EXPECT_EQ(ui().txtHomeLevel->text, "关卡 1");
+  EXPECT_EQ(ui().homeScreen->txtHomeLevel->text, "关卡 1");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class Level7Test : public ::testing::Test {
   void SetUp() override {
     script = s.Script<GameManager_Lv7>();
     ASSERT_NE(script, nullptr);
-    seven = &s.ui->level7->Object();
+    seven = &s.ui->inGameBar->level7->Object();
   }
   Vec2 SevenAt() const { return seven->GetTransform().Position().xy(); }
   // Pulls the 7 out of the title so that it comes to rest on the object at PATH, still holding.
@@ -36,7 +36,7 @@ class Level7Test : public ::testing::Test {
 TEST_F(Level7Test, TheTitleShowsItsSevenApartAndTheHintStartsThere) {
   EXPECT_EQ(script->Number_7.Get(), seven);
   EXPECT_TRUE(seven->ActiveInHierarchy());
-  EXPECT_EQ(s.ui->level7->text, "7");
+  EXPECT_EQ(s.ui->inGameBar->level7->text, "7");
   ASSERT_TRUE(s.Root()->DiemDau);
   const Vec2 hintStart = s.Root()->DiemDau->GetTransform().Position().xy();
   EXPECT_NEAR((hintStart - kTitleSeven).Length(), 0, 1e-3);
@@ -111,7 +111,7 @@ TEST_F(Level7Test, TheScenesDigitsFlyBackWhenDropped) {
 TEST(Level7AloneTest, WithoutTheTitlesSevenTheLevelSaysSoAndWaits) {
   eng::log::Capture log;
   LevelVisit s{7};
-  s.ui->level7.Reset();
+  s.ui->inGameBar->level7.Reset();
   auto* script = s.Script<GameManager_Lv7>();
   ASSERT_NE(script, nullptr);
   script->Number_7.Reset();

@@ -35,6 +35,8 @@ class LevelVisit : public testing_support::LevelPlay {
 
     eng::GameObject* uiObject = engine->CreateObject("GameUI");
     ui = uiObject->AddComponent<game::GameUIController>();
+    auto* bar = uiObject->AddComponent<game::InGameBar>();
+    ui->inGameBar.Reset(bar);
     eng::GameObject* frame = engine->CreateObject("Level7Frame", uiObject);
     frame->GetTransform().SetPosition({0, kTitleSeven.y, 0});
     frame->SetActive(false);
@@ -44,7 +46,7 @@ class LevelVisit : public testing_support::LevelPlay {
     text->fontSize = 0.6f;
     seven->AddComponent<eng::BoxCollider>()->size = {1.2f, 1.2f};
     seven->AddComponent<game::Number_7>();
-    ui->level7.Reset(text);
+    bar->level7.Reset(text);
 
     engine.Step(4);  // the start sequence places the level, sets it up, starts it, and it starts
     if (game::LevelController* levels = game::LevelController::Instance(); levels && levels->Level)
