@@ -61,7 +61,14 @@ void DataController::LoadData() {
   const int skinCount = catalogue ? catalogue->SkinSpriteCount() : 0;
   const int headsetCount = catalogue ? catalogue->HeadsetSpriteCount() : 0;
 
-  if (!ReadRecord(dataText, dataName, Data)) Data = NewGameData(skinCount, headsetCount);
+  if (!ReadRecord(dataText, dataName, Data)) {
+    Data = NewGameData(skinCount, headsetCount);
+  } else if (Data.LevelIndex > kMaxLevelNumber) {
+    KeepUnreadable(dataName, dataText, fmt::format("saved record (LevelIndex {} is above {})", Data.LevelIndex, kMaxLevelNumber));
+    Data = NewGameData(skinCount, headsetCount);
+  } else {
+    for (const std::string& line : RepairGameData(Data)) eng::log::Error("{}", line);
+  }
 
   // Older records kept only LevelIndex.
   if (Data.Levels.empty())

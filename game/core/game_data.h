@@ -15,7 +15,7 @@ struct GameData {
   int BestScore = 0;
   int LevelCycleCount = 0;
   int LevelIndex = 0;                  // the main level the player is up to, from 1
-  std::vector<int> Levels;             // main levels completed (won or skipped), any order, may repeat
+  std::vector<int> Levels;             // main levels completed (won or skipped), any order
   int SkinID = 0;
   int WeaponID = 0;
   int LastUnlockItemByLevel = 0;
@@ -37,7 +37,19 @@ struct GameStats {
 };
 ENG_JSON_RECORD(GameStats, GamePlayCount, TotalScore)
 
+// The highest level number a record can hold. Levels past the last template are legal (they wrap
+// round to the first ones), so the bound is generous: no player gets there, and a record that
+// says otherwise is damaged (building its level list alone would take gigabytes).
+inline constexpr int kMaxLevelNumber = 100'000;
+
 // A new player's record: level list [1], skin 0 owned, one progress entry per catalogue item.
 GameData NewGameData(int skinCount, int headsetCount);
+
+// Brings a stored record within the values the game can use: LevelIndex below 1 becomes 1,
+// list entries that no level or item can have (level numbers outside 1..kMaxLevelNumber, negative
+// or absurd item and special-level indexes) are dropped, and a level listed twice is kept once.
+// Returns one line per change, for the log. A LevelIndex above kMaxLevelNumber is not repaired
+// here: the record is damaged as a whole.
+std::vector<std::string> RepairGameData(GameData& data);
 
 }  // namespace game

@@ -163,7 +163,8 @@ eng::Co StageController::EndSequence(bool win) {
   DataController* data = DataController::Instance();
   if (GlobalController::CurrentLevelType == LevelType::Main && data &&
       (!Contains(data->Data.Levels, level) || level == 1)) {
-    data->Data.Levels.push_back(level);
+    // Level 1 reports every win, but is listed once: a new record lists it already.
+    if (!Contains(data->Data.Levels, level)) data->Data.Levels.push_back(level);
     const std::string nnn = event_name::Nnn(level);
     if (AnalyticsReporter* a = Analytics::Get()) {
       a->LogLevelComplete(level, PlayTime(), GlobalController::ReplayCount);

@@ -154,6 +154,68 @@ TEST_F(DataControllerTest, UnreadableTextsAreKeptAsideAndTheGameStartsClean) {
   EXPECT_TRUE(log.Contains("com.zarn.game.gamedata"));
 }
 
+TEST_F(DataControllerTest, ALevelNumberNoPlayerReachesIsDamageAndTheGameStartsClean) {
+  // 10^9 with no level list once made the migration build a list that long at every launch.
+  for (const char* levelIndex : {"100001", "1000000000", "2147483647"}) {
+    SCOPED_TRACE(levelIndex);
+    prefs().SetInt("Data163920210421", 0);
+    const std::string text = std::string(R"({"Coin":40,"LevelIndex":)") + levelIndex + "}";
+    prefs().SetString("com.zarn.game.gamedata", text);
+    eng::log::Capture log;
+    DataController& dc = Launch();
+    EXPECT_EQ(dc.Data.Levels, std::vector<int>{1});
+    EXPECT_EQ(dc.Data.LevelIndex, 0);
+    EXPECT_EQ(dc.Data.Coin, 0);
+    EXPECT_EQ(prefs().GetString("com.zarn.game.gamedata.unreadable"), text);
+    EXPECT_TRUE(log.Contains(std::string("LevelIndex ") + levelIndex + " is above 100000")) << levelIndex;
+  }
+}
+
+TEST_F(DataControllerTest, StoredValuesNoLevelOrItemCanHaveAreRepairedWithALogLine) {
+  struct Case {
+    const char* name;
+    const char* record;
+    std::vector<int> levels;
+    int levelIndex;
+    const char* logFragment;
+  };
+  const std::vector<Case> cases{
+      {"the highest legal level number stays", R"({"LevelIndex":100000,"Levels":[1,2]})", {1, 2}, 100000, nullptr},
+      {"LevelIndex 0 is raised to 1", R"({"LevelIndex":0,"Levels":[1]})", {1}, 1, "LevelIndex 0 is below 1"},
+      {"a negative LevelIndex is raised to 1", R"({"LevelIndex":-7,"Levels":[]})", {}, 1, "LevelIndex -7 is below 1"},
+      {"level numbers out of range are dropped", R"({"LevelIndex":3,"Levels":[1,0,2,-4,100001]})", {1, 2}, 3,
+       "dropped: 0, -4, 100001"},
+      {"a list left empty is migrated", R"({"LevelIndex":3,"Levels":[0]})", {1, 2}, 3, "Levels held values outside"},
+      {"repeated levels are kept once", R"({"LevelIndex":3,"Levels":[1,1,1,2,1]})", {1, 2}, 3, "more than once"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs().SetInt("Data163920210421", 0);
+    prefs().SetString("com.zarn.game.gamedata", c.record);
+    eng::log::Capture log;
+    DataController& dc = Launch();
+    EXPECT_EQ(dc.Data.Levels, c.levels);
+    EXPECT_EQ(dc.Data.LevelIndex, c.levelIndex);
+    if (c.logFragment) EXPECT_TRUE(log.Contains(c.logFragment));
+    else EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    EXPECT_FALSE(prefs().HasKey("com.zarn.game.gamedata.unreadable"));
+  }
+}
+
+TEST_F(DataControllerTest, NegativeItemAndSpecialLevelIdsAreDropped) {
+  prefs().SetInt("Data163920210421", 0);
+  prefs().SetString("com.zarn.game.gamedata",
+                    R"({"LevelIndex":2,"SkinIDs":[0,-1,3],"WeaponIDs":[-5],"ListLevelSpecialPlayed":[1,-2,200000]})");
+  eng::log::Capture log;
+  DataController& dc = Launch();
+  EXPECT_EQ(dc.Data.SkinIDs, (std::vector<int>{0, 3}));
+  EXPECT_TRUE(dc.Data.WeaponIDs.empty());
+  EXPECT_EQ(dc.Data.ListLevelSpecialPlayed, std::vector<int>{1});
+  EXPECT_TRUE(log.Contains("Saved SkinIDs held values outside 0..100000, dropped: -1"));
+  EXPECT_TRUE(log.Contains("Saved WeaponIDs"));
+  EXPECT_TRUE(log.Contains("Saved ListLevelSpecialPlayed"));
+}
+
 TEST_F(DataControllerTest, SaveDataWritesFieldsInOrderAndFlushes) {
   DataController& dc = Launch();
   dc.Data.Coin = 120;

@@ -103,7 +103,8 @@ TEST_F(StageFlowTest, AWinRecordsTheLevelAdvancesAndSaves) {
   session.Run(0.6);
   EXPECT_TRUE(log.Has("ShowGameEnd win"));
   EXPECT_TRUE(log.Has("direct LoadBannerAd collapsible") || !game::DirectAds::Get());
-  EXPECT_EQ(data().Levels, (std::vector<int>{1, 1})) << "level 1 is recorded again on every win";
+  // A new record lists level 1 already: its win is reported in full but not listed again.
+  EXPECT_EQ(data().Levels, (std::vector<int>{1})) << "the record does not grow with every win of level 1";
   EXPECT_EQ(data().LevelIndex, 2);
   EXPECT_EQ(GlobalController::CurrentLevelIndex, 2);
 
@@ -122,7 +123,7 @@ TEST_F(StageFlowTest, ASecondEndIsIgnoredAndAReplayedLevelLogsNothing) {
   stage().End(true);
   session.Run(1.0);
   EXPECT_EQ(log.Count("ShowGameEnd win"), 1);
-  EXPECT_EQ(data().Levels, (std::vector<int>{1, 1}));
+  EXPECT_EQ(data().Levels, (std::vector<int>{1}));
 
   stage().Next();
   session.WaitForVisit();
