@@ -177,7 +177,8 @@ TEST_F(Playback, AskingForTheTrackAlreadyPlayingKeepsItGoing) {
 }
 
 TEST_F(Playback, AnOggClipIsDecodedWhenFirstPlayed) {
-  auto clip = eng::AudioClip::FromFile("beep", std::filesystem::path(__FILE__).parent_path() / "data" / "beep.ogg");
+  const auto file = std::filesystem::path(TRICKSTER_TEST_DATA_DIR).parent_path() / "engine/audio/data/beep.ogg";
+  auto clip = eng::AudioClip::FromFile("beep", file);
   ASSERT_TRUE(clip);
   ASSERT_FALSE(clip->Decoded());
   const eng::Voice voice = audio->Play(clip);

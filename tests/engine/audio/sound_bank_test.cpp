@@ -139,7 +139,8 @@ TEST(SoundFiles, AWavIsConvertedToTheMixersFormatWithNoDevice) {
 
 TEST(SoundFiles, AnOggWaitsForTheMixerToDecodeIt) {
   TempDir dir;
-  std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "data" / "beep.ogg", dir / "beep.ogg");
+  std::filesystem::copy_file(std::filesystem::path(TRICKSTER_TEST_DATA_DIR).parent_path() / "engine/audio/data/beep.ogg",
+                             dir / "beep.ogg");
   Write(dir / "sounds.json", R"({ "beep": { "file": "beep.ogg" } })");
   eng::SoundBank bank(dir / "sounds.json");
   auto clip = bank.Get("beep");
