@@ -101,6 +101,13 @@ void AutoplayBot::StartNext(eng::Engine& engine) {
     Finish(engine, "the special-level catalogue has no entry " + std::to_string(level.number), false);
     return;
   }
+  // The stage would wrap a number without a template of its own round to an earlier level; the
+  // bot proves each level's own solution, so it does not play that one under another number.
+  if (!level.special && !engine.GetTemplates().Exists(catalogue->levelPrefabPath + LevelController::levelPrefix +
+                                                       std::to_string(level.number))) {
+    Finish(engine, "no level template", false);
+    return;
+  }
   loadsBefore_ = engine.SceneLoadCount();
   requestedAt_ = engine.GetTime().time;
   visitSeenAt_ = -1;

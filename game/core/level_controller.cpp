@@ -25,7 +25,7 @@ int LevelController::LoadLevel(int level, int levelLimit, bool forcedChange) {
     GetEngine().Destroy(&Level->Object());
     Level = nullptr;
   }
-  levelIndex = level_order::TemplateNumber(level, levelLimit);
+  levelIndex = TemplateNumberFor(level, levelLimit);
 
   LoadedLevel.clear();
   if (GlobalController::CurrentLevelType == LevelType::Special) {
@@ -33,11 +33,27 @@ int LevelController::LoadLevel(int level, int levelLimit, bool forcedChange) {
     if (i >= 0 && i < static_cast<int>(ListLevelSpecials.size())) LoadedLevel = ListLevelSpecials[i].Prefab.path;
     else eng::log::Error("Special level {} is not in the catalogue", i);
   } else {
-    std::string path = levelPrefabPath + levelPrefix + std::to_string(levelIndex);
+    std::string path = MainTemplatePath(levelIndex);
     if (GetEngine().GetTemplates().Exists(path)) LoadedLevel = std::move(path);
   }
   CurrentLevel = levelIndex;
   return level;
+}
+
+std::string LevelController::MainTemplatePath(int templateNumber) const {
+  return levelPrefabPath + levelPrefix + std::to_string(templateNumber);
+}
+
+int LevelController::CountMainTemplates() const {
+  const eng::Templates& templates = GetEngine().GetTemplates();
+  int built = 0;
+  while (templates.Exists(MainTemplatePath(built + 1))) ++built;
+  return built;
+}
+
+int LevelController::TemplateNumberFor(int level, int levelLimit) const {
+  if (levelLimit > 0 && level > levelLimit && GetEngine().GetTemplates().Exists(MainTemplatePath(level))) return level;
+  return level_order::TemplateNumber(level, levelLimit);
 }
 
 void LevelController::SetUpLevel() {
@@ -64,7 +80,7 @@ int LevelController::GetNextLevelInOrder() {
 
 int LevelController::GetCurrentLevel() {
   const StageController* stage = StageController::Instance();
-  levelIndex = level_order::TemplateNumber(GlobalController::CurrentLevelIndex, stage ? stage->LevelLimit : 0);
+  levelIndex = TemplateNumberFor(GlobalController::CurrentLevelIndex, stage ? stage->LevelLimit : 0);
   return levelIndex;
 }
 

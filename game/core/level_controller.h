@@ -36,12 +36,19 @@ class LevelController : public Singleton<LevelController> {
 
   // Chooses the template for LEVEL and returns LEVEL unchanged.
   int LoadLevel(int level, int levelLimit, bool forcedChange = false);
+  // How many main levels are built: the highest N for which the templates 1 to N all exist.
+  int CountMainTemplates() const;
   // Places the chosen template under this object (a level root already there is kept).
   void SetUpLevel();
   int GetNextLevelInOrder();
   static int SortLevelsAccending(int x, int y) { return x < y ? -1 : 1; }
   // The template number of CurrentLevelIndex with the stage's level limit.
   int GetCurrentLevel();
+
+ private:
+  std::string MainTemplatePath(int templateNumber) const;
+  // The wrap rule, except that a level built out of order (say 31 before 10) plays its own template.
+  int TemplateNumberFor(int level, int levelLimit) const;
 };
 
 }  // namespace game

@@ -33,7 +33,6 @@ void StageController::Reflect(eng::Fields& f) {
   f("noHomeScreen", noHomeScreen);
   f("useSavedLevel", useSavedLevel);
   f("sfxWin", sfxWin);
-  f("LevelLimit", LevelLimit);
   f("SpecialLevelLimit", SpecialLevelLimit);
   f("earning", earning);
   f("earningX", earningX);
@@ -56,8 +55,10 @@ void StageController::OnDestroy() {
 void StageController::Start() {
   if (!registered_) return;
   listLevelSpecialIndexes.clear();
-  if (LevelController* lc = LevelController::Instance())
+  if (LevelController* lc = LevelController::Instance()) {
+    LevelLimit = lc->CountMainTemplates();
     for (int i = 0; i < static_cast<int>(lc->ListLevelSpecials.size()); ++i) listLevelSpecialIndexes.push_back(i);
+  }
   showingInter = true;
   StartCoroutine(StartSequence());
 }
@@ -135,13 +136,27 @@ eng::Co StageController::LevelStartSequence() {
   LevelController* lc = LevelController::Instance();
   if (!lc) co_return;
   lc->SetUpLevel();
-  if (!lc->Level) co_return;  // no template for this level: it never starts
+  if (!lc->Level) {
+    ReturnHomeFromALevelThatCannotStart();
+    co_return;
+  }
   lc->Level->SetUp();
   if (StageScreens* screens = Screens::Get()) screens->ShowInGameUI(GlobalController::CurrentLevelIndex);
   co_await eng::NextFrame();
   if (!lc->Level) co_return;
   lc->Level->StartLevel();
   playTimeInSeconds = static_cast<float>(GetEngine().GetTime().unscaledTime);
+}
+
+// The cover came down for this level and only a started level lifts it: without the way home the
+// player would face a blank, blocking screen.
+void StageController::ReturnHomeFromALevelThatCannotStart() {
+  if (GlobalController::CurrentLevelType == LevelType::Special)
+    eng::log::Error("Special level {} cannot start: back to the home screen", GlobalController::CurrentLevelSpecialIndex + 1);
+  else
+    eng::log::Error("Level {} cannot start: back to the home screen", GlobalController::CurrentLevelIndex);
+  GlobalController::CurrentStage = StageScreen::Home;
+  if (StageScreens* screens = Screens::Get()) screens->SwitchStageUI(true);
 }
 
 void StageController::End(bool win) {

@@ -21,7 +21,9 @@ class StageController : public eng::Component {
   bool noHomeScreen = false;
   bool useSavedLevel = true;
   std::string sfxWin = "win";
-  int LevelLimit = 50;
+  // The main levels built: counted from the templates when the visit starts, so that the level
+  // after the last one built wraps back to level 1 however many exist.
+  int LevelLimit = 0;
   int SpecialLevelLimit = 5;
   int mapIndex = 0;
   int earning = 100;
@@ -68,6 +70,7 @@ class StageController : public eng::Component {
   eng::Co EndSequence(bool win);
   eng::Co EndScreenSequence(bool win);
   void CheckWillShowSpecialLevelPopup();
+  void ReturnHomeFromALevelThatCannotStart();
   void LevelBreak(std::function<void()> callback, bool hideCover);
   void RequestInterstitialWhileShowing();
 

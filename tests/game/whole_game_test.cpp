@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "game/autoplay/fingers.h"
 #include "game/autoplay/gestures.h"
@@ -60,6 +62,20 @@ class WholeGameTest : public ::testing::Test {
     fingers.LetGo();
     ASSERT_TRUE(session.RunUntil([] { return StageController::Instance()->EndScreenShown(); })) << levels->LoadedLevel << " was not won";
   }
+  // From the win screen on to the next level, closing the rating popup where it comes up.
+  void GoOnFromTheWinScreen() {
+    session.Step(60);  // the end screen comes in
+    Press("/GameUI/Canvas/ResultLabel/Win/Next");
+    session.Step(30);
+    const eng::GameObject* rating = session->ActiveScene().Find("GameUI/Canvas/RateUs");
+    if (rating && rating->ActiveInHierarchy()) Press("/GameUI/Canvas/RateUs/Panel/Stars/Star1");
+    WaitForVisit();
+  }
+  // The transition cover is gone and lets presses through.
+  static bool CoverIsClear() {
+    const game::GameUIController* ui = game::GameUIController::Instance();
+    return ui && ui->cover && ui->cover->color.a == 0 && !ui->cover->raycastTarget;
+  }
   // Presses a control of the interface with a finger, as a player does.
   void Press(const std::string& path) {
     game::autoplay::Fingers fingers(*session, nullptr);
@@ -104,6 +120,58 @@ TEST_F(WholeGameTest, TheFirstLaunchPlaysLevelOneAndEachWinIsSavedAndLeadsOnToTh
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home) << "a later launch opens on the home screen";
   EXPECT_EQ(DataController::Instance()->Data.LevelIndex, 3);
   EXPECT_EQ(GlobalController::CurrentLevelIndex, 3) << "and its play control goes on from the saved level";
+}
+
+// The main levels built, counted from the content folder: Level_1 to Level_N all present.
+int BuiltLevels() {
+  const std::filesystem::path folder = std::filesystem::path(TRICKSTER_CONTENT_DIR) / "StageLevel";
+  int n = 0;
+  while (std::filesystem::exists(folder / ("Level_" + std::to_string(n + 1) + ".json"))) ++n;
+  return n;
+}
+
+TEST_F(WholeGameTest, PastTheLastBuiltLevelThePlayerLandsOnLevelOneAndALaterLaunchPlaysItToo) {
+  const int built = BuiltLevels();
+  ASSERT_GE(built, 2);
+  Launch();
+  for (int n = 1; n <= built; ++n) {
+    ASSERT_EQ(session.PlacedLevel(), "Level_" + std::to_string(n));
+    PlayPlacedLevel();
+    GoOnFromTheWinScreen();
+  }
+  const std::string next = "关卡 " + std::to_string(built + 1);
+  EXPECT_EQ(GlobalController::CurrentLevelIndex, built + 1);
+  EXPECT_EQ(session.PlacedLevel(), "Level_1") << "the levels start again from the first";
+  const game::GameUIController* ui = game::GameUIController::Instance();
+  EXPECT_EQ(ui->inGameBar->levelCurrent->text, next) << "the title keeps counting";
+  session.Run(0.5);
+  EXPECT_TRUE(CoverIsClear());
+  PlayPlacedLevel();
+
+  Launch();
+  ASSERT_EQ(GlobalController::CurrentStage, StageScreen::Home);
+  EXPECT_EQ(game::GameUIController::Instance()->homeScreen->txtHomeLevel->text, "关卡 " + std::to_string(built + 2));
+  Press("/GameUI/Canvas/Home/Play");
+  session.Run(1);
+  EXPECT_EQ(session.PlacedLevel(), "Level_2") << "the home screen's play control starts the level it shows";
+  EXPECT_TRUE(CoverIsClear());
+}
+
+TEST_F(WholeGameTest, ALevelThatCannotStartLeavesTheCoverForTheHomeScreen) {
+  Launch();
+  eng::log::Capture lines;
+  StageController::Instance()->ForceStartLevelSpecial(1);  // the shipped catalogue has no special level yet
+  WaitForVisit();
+  session.Run(1);
+  EXPECT_EQ(session.PlacedLevel(), "");
+  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
+  EXPECT_TRUE(CoverIsClear());
+  EXPECT_EQ(game::GameUIController::Instance()->homeScreen->startUI->alpha, 1);
+  EXPECT_TRUE(lines.Contains("Special level 1 cannot start: back to the home screen"));
+
+  Press("/GameUI/Canvas/Home/Play");
+  session.Run(1);
+  EXPECT_EQ(session.PlacedLevel(), "Level_1") << "the home screen still leads on";
 }
 
 }  // namespace

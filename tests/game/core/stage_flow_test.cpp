@@ -295,16 +295,35 @@ TEST_F(StageFlowTest, StageSceneOpenedDirectlySendsThePlayerToStartUp) {
   EXPECT_EQ(session.PlacedLevel(), "Level_1");
 }
 
-TEST_F(StageFlowTest, MissingTemplateLeavesTheStageWithoutALevel) {
+TEST_F(StageFlowTest, MissingTemplateLeavesTheStageWithoutALevelAndGoesHome) {
   session.Launch();
   session.Launch();  // opens on the home screen, with no level placed
   stage().LevelLimit = 0;  // no wrap: there is no Level_7
   GlobalController::CurrentLevelIndex = 7;
   log.Clear();
+  eng::log::Capture lines;
   stage().StartGame();
-  session.Step(3);
+  session.Step(30);
   EXPECT_EQ(session.PlacedLevel(), "");
   EXPECT_FALSE(log.Has("ShowInGameUI 7"));
+  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
+  EXPECT_TRUE(log.Has("SwitchStageUI fade"));
+  EXPECT_TRUE(lines.Contains("Level 7 cannot start: back to the home screen"));
+}
+
+TEST_F(StageFlowTest, TheLevelLimitIsTheLevelsBuiltAndOnlyNumbersWithoutATemplateWrap) {
+  session.Launch();
+  EXPECT_EQ(stage().LevelLimit, 3) << "Level_1 to Level_3 are built; Level_5 was built out of order";
+  struct Case { int level; const char* placed; };
+  for (const Case& c : {Case{3, "Level_3"}, Case{4, "Level_1"}, Case{5, "Level_5"}, Case{6, "Level_3"},
+                        Case{7, "Level_1"}}) {
+    log.Clear();
+    stage().ForceStartLevel(c.level);
+    session.WaitForVisit();
+    EXPECT_EQ(session.PlacedLevel(), c.placed) << "level " << c.level;
+    EXPECT_TRUE(log.Has("ShowInGameUI " + std::to_string(c.level))) << "the title shows the level's own number";
+    EXPECT_EQ(LevelController::Instance()->GetCurrentLevel(), std::stoi(std::string(c.placed).substr(6)));
+  }
 }
 
 TEST_F(StageFlowTest, ALevelPlacedAtDesignTimeIsUsedAsItIs) {
