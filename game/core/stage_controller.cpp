@@ -217,6 +217,10 @@ void StageController::ShowEndAds() {
 }
 
 void StageController::Next() {
+  // A second press can reach the next control before the rating popup takes input: the coins are
+  // paid once a visit.
+  if (nextTaken_) return;
+  nextTaken_ = true;
   DataController* data = DataController::Instance();
   if (data) {
     data->Data.Coin += earning;
@@ -298,6 +302,8 @@ void StageController::StartGame() {
 
 void StageController::GetBackHome() {
   IsOver = false;
+  // Leaving for home ends a replay: the home screen shows, and plays, the level in order.
+  GlobalController::ReplayingLevel = 0;
   const StageScreen previous = GlobalController::CurrentStage;
   GlobalController::CurrentStage = StageScreen::Home;
   StageScreens* screens = Screens::Get();

@@ -76,6 +76,7 @@ class StageController : public eng::Component {
 
   bool registered_ = false;
   bool endScreenShown_ = false;
+  bool nextTaken_ = false;
   static inline StageController* instance_ = nullptr;
 };
 

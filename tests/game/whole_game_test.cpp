@@ -174,4 +174,45 @@ TEST_F(WholeGameTest, ALevelThatCannotStartLeavesTheCoverForTheHomeScreen) {
   EXPECT_EQ(session.PlacedLevel(), "Level_1") << "the home screen still leads on";
 }
 
+TEST_F(WholeGameTest, AfterARestartedLevelIsWonHomeShowsAndPlaysTheNextLevel) {
+  Launch();
+  PlayPlacedLevel();
+  GoOnFromTheWinScreen();
+  ASSERT_EQ(session.PlacedLevel(), "Level_2");
+  Press("/GameUI/Canvas/InGameUI/Top/Restart");
+  WaitForVisit();
+  ASSERT_EQ(session.PlacedLevel(), "Level_2");
+  PlayPlacedLevel();
+  session.Step(60);
+  Press("/GameUI/Canvas/ResultLabel/Win/Home");
+  WaitForVisit();
+  ASSERT_EQ(GlobalController::CurrentStage, StageScreen::Home);
+  EXPECT_EQ(game::GameUIController::Instance()->homeScreen->txtHomeLevel->text, "关卡 3");
+  Press("/GameUI/Canvas/Home/Play");
+  session.Run(1);
+  EXPECT_EQ(session.PlacedLevel(), "Level_3") << "play starts the level the home screen shows";
+}
+
+TEST_F(WholeGameTest, TwoQuickPressesOfNextAtARatingLevelPayTheCoinsOnce) {
+  Launch();
+  for (int n = 1; n <= 2; ++n) {
+    PlayPlacedLevel();
+    GoOnFromTheWinScreen();
+  }
+  ASSERT_EQ(session.PlacedLevel(), "Level_3");
+  const int coins = DataController::Instance()->Data.Coin;
+  PlayPlacedLevel();
+  ASSERT_EQ(DataController::Instance()->Data.LevelIndex % 4, 0) << "the rating popup comes up after this win";
+  session.Step(60);
+  Press("/GameUI/Canvas/ResultLabel/Win/Next");
+  Press("/GameUI/Canvas/ResultLabel/Win/Next");
+  EXPECT_EQ(DataController::Instance()->Data.Coin, coins + StageController::Instance()->earning);
+  EXPECT_EQ(SavedProgress().value("Coin", 0), coins + StageController::Instance()->earning);
+  session.Step(30);
+  Press("/GameUI/Canvas/RateUs/Panel/Stars/Star1");
+  WaitForVisit();
+  EXPECT_EQ(session.PlacedLevel(), "Level_4");
+  EXPECT_EQ(DataController::Instance()->Data.Coin, coins + StageController::Instance()->earning);
+}
+
 }  // namespace
