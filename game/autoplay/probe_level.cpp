@@ -4,6 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "game/levels/framework/double_tap.h"
+#include "game/levels/framework/level_script.h"
 #include "game/levels/framework/lifted_drags.h"
 #include "game/levels/framework/tap.h"
 #include "game/levels/framework/target_controller.h"
@@ -24,7 +25,7 @@ void ProbeLevel::Reflect(eng::Fields& f) {
 }
 
 void ProbeLevel::Start() {
-  if (TargetController* targets = TargetController::Instance()) targets->ChangeObjectToFind(target_spr);
+  level_script::ShowGoal(target_spr);
   if (piece && tap) tap->SetEnabled(false);  // the finishing tap counts once the face is in place
 }
 
@@ -44,9 +45,7 @@ void ProbeLevel::Update() {
     if (tap) tap->SetEnabled(true);
     return;
   }
-  if (!Finished()) return;
-  m_isWin = true;
-  if (TargetController* targets = TargetController::Instance()) targets->LevelPass(found.Get(), e_get.Get(), found.Get());
+  if (Finished()) level_script::PassOnce(m_isWin, found.Get(), e_get.Get());
 }
 
 }  // namespace game

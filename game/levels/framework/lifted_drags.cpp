@@ -11,7 +11,6 @@ namespace game {
 ENG_REGISTER_COMPONENT(Drags);
 ENG_REGISTER_COMPONENT(Face);
 ENG_REGISTER_COMPONENT(Smile);
-ENG_REGISTER_COMPONENT(Grape);
 
 void LiftedDrag::Reflect(eng::Fields& f) { f("isDrag", isDrag); }
 
@@ -82,11 +81,6 @@ void Smile::resetPosition() {
     self->SetEnabled(true);
     press_feedback::SetSortingOrder(self->Object(), self->layer);
   });
-}
-
-void Grape::Reflect(eng::Fields& f) {
-  LiftedDrag::Reflect(f);
-  f("isActived", isActived);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 //          Iscompleted, any later press sets IsTapped (that is how a finished object is tapped).
 //   Smile  1.5 units above; flies home when dropped unless Iscompleted, switched off until it
 //          lands so it cannot be caught in flight. A completed one stays put, off, in front.
-//   Grape  1.5 units above; IsActived after the first press.
+// Level 6's grape is one more, beside its level.
 #include "engine/core/component.h"
 #include "game/levels/framework/flag_property.h"
 
@@ -80,17 +80,6 @@ class Smile : public LiftedDrag {
 
  protected:
   void Released() override;
-};
-
-class Grape : public LiftedDrag {
-  ENG_COMPONENT(Grape)
- public:
-  bool isActived = false;
-  GAME_FLAG_PROPERTY(isActived, IsActived)
-  void Reflect(eng::Fields& f) override;
-
- protected:
-  void Pressed() override { isActived = true; }
 };
 
 }  // namespace game

@@ -93,44 +93,37 @@ void TargetController::SetUp(int SoVatCanTim) {
   if (SoVatCanTim < 1 || SoVatCanTim > 3) return;
   if (eng::GameObject* holder = SingleHolder()) holder->SetActive(SoVatCanTim == 1);
   DestroyIcons();
-  if (SoVatCanTim == 2) {
-    Object_1.Reset(MakeIcon(ObjectPos_2_1.Get()));
-    Object_2.Reset(MakeIcon(ObjectPos_2_2.Get()));
-  } else if (SoVatCanTim == 3) {
-    Object_1.Reset(MakeIcon(ObjectPos_3_1.Get()));
-    Object_2.Reset(MakeIcon(ObjectPos_3_2.Get()));
-    Object_3.Reset(MakeIcon(ObjectPos_3_3.Get()));
-  }
+  if (SoVatCanTim == 1) return;
+  const eng::Ref<eng::GameObject>* places[2][3] = {{&ObjectPos_2_1, &ObjectPos_2_2, nullptr},
+                                                    {&ObjectPos_3_1, &ObjectPos_3_2, &ObjectPos_3_3}};
+  eng::Ref<eng::GameObject>* icons[] = {&Object_1, &Object_2, &Object_3};
+  for (int i = 0; i < SoVatCanTim; ++i) icons[i]->Reset(MakeIcon(places[SoVatCanTim - 2][i]->Get()));
 }
 
-void TargetController::ChangeObjectToFind(const eng::AssetRef<eng::Sprite>& target_spr) {
-  SetUp(1);
-  if (!target_spr) return;
-  if (eng::GameObject* holder = SingleHolder())
-    if (eng::GameObject* picture = goal_icon::Child(*holder, 1)) goal_icon::SetPicture(*picture, target_spr);
-}
+void TargetController::ChangeObjectToFind(const eng::AssetRef<eng::Sprite>& target_spr) { ChangeObjectsToFind({&target_spr}); }
 
 void TargetController::ChangeObjectToFind_2(const eng::AssetRef<eng::Sprite>& target_spr_1,
                                             const eng::AssetRef<eng::Sprite>& target_spr_2) {
-  SetUp(2);
-  if (!target_spr_1 || !target_spr_2) return;
-  const eng::AssetRef<eng::Sprite>* sprites[] = {&target_spr_1, &target_spr_2};
-  const eng::Ref<eng::GameObject>* icons[] = {&Object_1, &Object_2};
-  for (int i = 0; i < 2; ++i)
-    if (*icons[i])
-      if (eng::GameObject* picture = goal_icon::Child(**icons[i], 1)) goal_icon::SetPicture(*picture, *sprites[i]);
+  ChangeObjectsToFind({&target_spr_1, &target_spr_2});
 }
 
 void TargetController::ChangeObjectToFind_3(const eng::AssetRef<eng::Sprite>& target_spr_1,
                                             const eng::AssetRef<eng::Sprite>& target_spr_2,
                                             const eng::AssetRef<eng::Sprite>& target_spr_3) {
-  SetUp(3);
-  if (!target_spr_1 || !target_spr_2 || !target_spr_3) return;
-  const eng::AssetRef<eng::Sprite>* sprites[] = {&target_spr_1, &target_spr_2, &target_spr_3};
-  const eng::Ref<eng::GameObject>* icons[] = {&Object_1, &Object_2, &Object_3};
-  for (int i = 0; i < 3; ++i)
-    if (*icons[i])
-      if (eng::GameObject* picture = goal_icon::Child(**icons[i], 1)) goal_icon::SetPicture(*picture, *sprites[i]);
+  ChangeObjectsToFind({&target_spr_1, &target_spr_2, &target_spr_3});
+}
+
+void TargetController::ChangeObjectsToFind(std::initializer_list<const eng::AssetRef<eng::Sprite>*> pictures) {
+  const int count = static_cast<int>(pictures.size());
+  SetUp(count);
+  for (const eng::AssetRef<eng::Sprite>* picture : pictures)
+    if (!*picture) return;
+  int i = 0;
+  for (const eng::AssetRef<eng::Sprite>* picture : pictures) {
+    eng::GameObject* icon = count == 1 ? SingleHolder() : IconFor(static_cast<Goal>(++i));
+    if (!icon) continue;
+    if (eng::GameObject* part = goal_icon::Child(*icon, 1)) goal_icon::SetPicture(*part, *picture);
+  }
 }
 
 // ---- Finds --------------------------------------------------------------------------------------
@@ -268,14 +261,12 @@ bool TargetController::CheckDistance(const eng::GameObject* obj1, const eng::Gam
 
 // ---- The win ------------------------------------------------------------------------------------
 
-void TargetController::FinishLevel_2() {
-  HideTop();
-  Invoke(kHandOver, [this] { targetChange_2(); }, kFinishDelay);
-}
+void TargetController::FinishLevel_2() { FinishLevel(2); }
+void TargetController::FinishLevel_3() { FinishLevel(3); }
 
-void TargetController::FinishLevel_3() {
+void TargetController::FinishLevel(int count) {
   HideTop();
-  Invoke(kHandOver, [this] { targetChange_3(); }, kFinishDelay);
+  Invoke(kHandOver, [this, count] { count == 2 ? targetChange_2() : targetChange_3(); }, kFinishDelay);
 }
 
 void TargetController::MoveNextToResult(eng::GameObject& icon) {
@@ -297,43 +288,33 @@ void TargetController::EndWithWin() {
   if (StageController* stage = StageController::Instance()) stage->End(true);
 }
 
-void TargetController::targetChange() {
-  eng::GameObject* holder = SingleHolder();
-  if (holder) MoveNextToResult(*holder);
-  ShowAsWon(target.Get());
-  EndWithWin();
-  if (!holder) return;
-  GetEngine().GetTweens().Scale(holder, {2, 2, 1}, kToResultTime);
-  if (targetPos) stage_point::Move(*holder, stage_point::Of(*targetPos), kToResultTime);
+TargetController::WonIcon TargetController::Won(Goal goal, eng::GameObject* place) const {
+  return {goal == Goal::Single ? SingleHolder() : IconFor(goal), FrameOf(goal), place};
 }
 
+void TargetController::targetChange() { HandOver({Won(Goal::Single, targetPos.Get())}, 2); }
+
 void TargetController::targetChange_2() {
-  eng::GameObject* icons[] = {Object_1.Get(), Object_2.Get()};
-  eng::GameObject* places[] = {targetPos_1.Get(), targetPos_2.Get()};
-  for (eng::GameObject* icon : icons)
-    if (icon) {
-      MoveNextToResult(*icon);
-      ShowAsWon(goal_icon::Child(*icon, 0));
-    }
-  EndWithWin();
-  for (int i = 0; i < 2; ++i) {
-    if (!icons[i]) continue;
-    GetEngine().GetTweens().Scale(icons[i], {1.4f, 1.4f, 1}, kToResultTime);
-    if (places[i]) stage_point::Move(*icons[i], stage_point::Of(*places[i]), kToResultTime);
-  }
+  HandOver({Won(Goal::First, targetPos_1.Get()), Won(Goal::Second, targetPos_2.Get())}, 1.4f);
 }
 
 void TargetController::targetChange_3() {
-  eng::GameObject* icons[] = {Object_1.Get(), Object_2.Get(), Object_3.Get()};
-  eng::GameObject* places[] = {CircleFinishPos_1.Get(), CircleFinishPos_2.Get(), CircleFinishPos_3.Get()};
-  for (eng::GameObject* icon : icons)
-    if (icon) {
-      MoveNextToResult(*icon);
-      ShowAsWon(goal_icon::Child(*icon, 0));
-    }
+  HandOver({Won(Goal::First, CircleFinishPos_1.Get()), Won(Goal::Second, CircleFinishPos_2.Get()),
+            Won(Goal::Third, CircleFinishPos_3.Get())},
+           0);
+}
+
+void TargetController::HandOver(std::initializer_list<WonIcon> icons, float scale) {
+  for (const WonIcon& won : icons) {
+    if (won.icon) MoveNextToResult(*won.icon);
+    ShowAsWon(won.frame);
+  }
   EndWithWin();
-  for (int i = 0; i < 3; ++i)
-    if (icons[i] && places[i]) stage_point::Move(*icons[i], stage_point::Of(*places[i]), kToResultTime);
+  for (const WonIcon& won : icons) {
+    if (!won.icon) continue;
+    if (scale > 0) GetEngine().GetTweens().Scale(won.icon, {scale, scale, 1}, kToResultTime);
+    if (won.place) stage_point::Move(*won.icon, stage_point::Of(*won.place), kToResultTime);
+  }
 }
 
 }  // namespace game

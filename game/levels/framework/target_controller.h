@@ -5,6 +5,8 @@
 // last find the goal icons move onto the win screen and the stage flow's End runs with a win,
 // about 2.5 s after the find. The goal icons and win-screen places are scene references of the
 // in-game interface; without them the rings still fill and fly and the level still ends.
+#include <initializer_list>
+
 #include "engine/assets/asset_library.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -78,8 +80,21 @@ class TargetController : public eng::Component {
 
  private:
   // Finds go into goal icon 1, 2 or 3 of a multi-target level, or the single one.
-  enum class Goal { Single, First, Second, Third };
+  enum class Goal { Single = 0, First = 1, Second = 2, Third = 3 };
+  // What a goal icon's hand-over moves and recolours, and where it goes on the win screen.
+  struct WonIcon {
+    eng::GameObject* icon;
+    eng::GameObject* frame;
+    eng::GameObject* place;
+  };
 
+  // Lays out one goal icon per picture (1 to 3); the pictures are set only when every one is given.
+  void ChangeObjectsToFind(std::initializer_list<const eng::AssetRef<eng::Sprite>*> pictures);
+  void FinishLevel(int count);
+  WonIcon Won(Goal goal, eng::GameObject* place) const;
+  // Moves ICONS onto the win screen, each to its place and to SCALE times its size (kept when 0),
+  // and ends the level with a win.
+  void HandOver(std::initializer_list<WonIcon> icons, float scale);
   void HideTop();
   void DestroyIcons();
   eng::GameObject* SingleHolder() const;

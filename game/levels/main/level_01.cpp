@@ -2,12 +2,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "game/levels/framework/hand.h"
+#include "game/levels/framework/level_script.h"
 #include "game/levels/framework/target_controller.h"
 #include "game/ui/game_ui_controller.h"
 
@@ -25,12 +25,12 @@ void GameManager_Lv1::Reflect(eng::Fields& f) {
 }
 
 void GameManager_Lv1::Awake() {
-  if (Smile) m_dr.Reset(Smile->GetComponent<Face>());
-  if (Star) Star_dr.Reset(Star->GetComponent<Drag>());
+  m_dr.Reset(level_script::ComponentOf<Face>(Smile));
+  Star_dr.Reset(level_script::ComponentOf<Drag>(Star));
 }
 
 void GameManager_Lv1::Start() {
-  if (TargetController* targets = TargetController::Instance()) targets->ChangeObjectToFind(target_spr);
+  level_script::ShowGoal(target_spr);
   // The tutorial shows its own hand, so there is no hint to buy.
   if (GameUIController* ui = GameUIController::Instance(); ui && ui->inGameBar) ui->inGameBar->HideHintControl();
   InvokeRepeating(kStep1, [this] { HintStep1(); }, 0, kHintPeriod);
@@ -59,15 +59,7 @@ void GameManager_Lv1::HideHand() {
 }
 
 void GameManager_Lv1::Update() {
-  if (!Pos) {
-    eng::log::Info("Pos not found");
-    return;
-  }
-  if (!Smile) {
-    eng::log::Info("Smile tranform not found");
-    return;
-  }
-  if (!m_dr || !Star_dr) return;
+  if (!level_script::Found({{"Pos", Pos}, {"Smile tranform", Smile}, {m_dr}, {Star_dr}})) return;
 
   if (Star_dr->IsDrag() && !hintStep1IsDone) {
     hintStep1IsDone = true;
@@ -86,10 +78,9 @@ void GameManager_Lv1::Update() {
   if (TargetController::CheckDistance(Smile, Pos, kSnapDistance) && !m_dr->Iscompleted() && m_dr->IsActived() &&
       Star_dr->IsActive())
     PlaceFace();
-  if (m_dr->IsTapped() && !m_isWin) {
-    m_isWin = true;
+  if (m_dr->IsTapped() && level_script::FirstTime(m_isWin)) {
     HideHand();
-    if (TargetController* targets = TargetController::Instance()) targets->LevelPass(Star, e_get, Star);
+    level_script::Pass(Star, e_get);
   }
 }
 
@@ -98,8 +89,7 @@ void GameManager_Lv1::PlaceFace() {
   GetEngine().GetTweens().Scale(Smile, {1, 1, 1}, 0.1f);
   Smile->SetParent(Star);
   if (auto* circle = Smile->GetComponent<eng::CircleCollider>()) circle->radius = kPlacedTapRadius;
-  m_dr->SetEnabled(false);
-  Star_dr->SetEnabled(false);
+  level_script::SetEnabled(false, m_dr, Star_dr);
   m_dr->SetIscompleted(true);
   CancelInvoke(kStep2);
   if (hand) GetEngine().Destroy(hand.Get());

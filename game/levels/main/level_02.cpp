@@ -1,12 +1,9 @@
 #include "game/levels/main/level_02.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/physics/colliders.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
-#include "engine/tween/tweens.h"
+#include "game/levels/framework/level_script.h"
 #include "game/levels/framework/target_controller.h"
 
 namespace game {
@@ -18,57 +15,30 @@ void GameManager_Lv2::Reflect(eng::Fields& f) {
 }
 
 void GameManager_Lv2::Awake() {
-  if (Cone) {
-    Cone_dr.Reset(Cone->GetComponent<Drag>());
-    Cone_tap.Reset(Cone->GetComponent<Tap>());
-  }
-  if (Kem) {
-    Kem_dr.Reset(Kem->GetComponent<Drag>());
-    Kem_tap.Reset(Kem->GetComponent<Tap>());
-  }
-  if (Cone_tap) Cone_tap->SetEnabled(false);
-  if (Kem_tap) Kem_tap->SetEnabled(false);
+  Cone_dr.Reset(level_script::ComponentOf<Drag>(Cone));
+  Cone_tap.Reset(level_script::ComponentOf<Tap>(Cone));
+  Kem_dr.Reset(level_script::ComponentOf<Drag>(Kem));
+  Kem_tap.Reset(level_script::ComponentOf<Tap>(Kem));
+  level_script::SetEnabled(false, Cone_tap, Kem_tap);
 }
 
-void GameManager_Lv2::Start() {
-  if (TargetController* targets = TargetController::Instance()) targets->ChangeObjectToFind(target_spr);
-}
+void GameManager_Lv2::Start() { level_script::ShowGoal(target_spr); }
 
 void GameManager_Lv2::Update() {
-  if (!Kem) return;
-  if (!Cone) {
-    eng::log::Info("Cone tranform not found");
-    return;
-  }
-  if (!Cone_dr || !Kem_dr || !Cone_tap || !Kem_tap) return;
+  if (!level_script::Found({{Kem}, {"Cone tranform", Cone}, {Cone_dr}, {Kem_dr}, {Cone_tap}, {Kem_tap}})) return;
 
   const bool close = TargetController::CheckDistance(Cone, Kem, kJoinDistance);
-  if (close && !isCombined && Kem_dr->IsActive() && Cone_dr->IsDrag()) Join(*Cone, *Kem);
-  else if (close && !isCombined && Cone_dr->IsActive() && Kem_dr->IsDrag()) Join(*Kem, *Cone);
+  if (close && Kem_dr->IsActive() && Cone_dr->IsDrag() && level_script::FirstTime(isCombined)) Join(*Cone, *Kem);
+  else if (close && Cone_dr->IsActive() && Kem_dr->IsDrag() && level_script::FirstTime(isCombined)) Join(*Kem, *Cone);
 
-  if (isCombined && !m_isWin && (Cone_tap->IsTap() || Kem_tap->IsTap())) {
-    m_isWin = true;
-    if (TargetController* targets = TargetController::Instance()) targets->LevelPass(Cone, e_get, Cone);
-  }
+  if (isCombined && (Cone_tap->IsTap() || Kem_tap->IsTap())) level_script::PassOnce(m_isWin, Cone, e_get);
 }
 
 void GameManager_Lv2::Join(eng::GameObject& moved, const eng::GameObject& onto) {
-  isCombined = true;
-  const eng::Vec2 at = onto.GetTransform().Position().xy();
-  moved.GetTransform().SetPosition({at, moved.GetTransform().Position().z});
-  // The held piece is still enlarged from its press, and its drag is about to be switched off.
-  eng::Ref<GameManager_Lv2> self(this);
-  GetEngine().GetTweens().Scale(&moved, {1, 1, 1}, 0.01f).OnComplete([self] {
-    if (self && self->Kem && self->Cone) self->Kem->SetParent(self->Cone);
-  });
-  if (auto* box = Cone->GetComponent<eng::BoxCollider>()) {
-    box->offset = {0, 0};
-    box->size = kJoinedTapSize;
-  }
-  Cone_dr->SetEnabled(false);
-  Kem_dr->SetEnabled(false);
-  Cone_tap->SetEnabled(true);
-  Kem_tap->SetEnabled(true);
+  level_script::Join(moved, onto.GetTransform().Position().xy(), Kem, Cone);
+  level_script::SetTapArea(*Cone, kJoinedTapSize, eng::Vec2{0, 0});
+  level_script::SetEnabled(false, Cone_dr, Kem_dr);
+  level_script::SetEnabled(true, Cone_tap, Kem_tap);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/templates.h"
+#include "game/levels/framework/level_script.h"
 #include "game/levels/framework/tap.h"
 #include "game/levels/framework/target_controller.h"
 
@@ -19,40 +20,25 @@ void GameManager_Lv3::Reflect(eng::Fields& f) {
 }
 
 void GameManager_Lv3::Awake() {
-  if (Dolar) m_dr.Reset(Dolar->GetComponent<Drag>());
-  if (Dolar1) m_dr1.Reset(Dolar1->GetComponent<Drag>());
+  m_dr.Reset(level_script::ComponentOf<Drag>(Dolar));
+  m_dr1.Reset(level_script::ComponentOf<Drag>(Dolar1));
 }
 
-void GameManager_Lv3::Start() {
-  if (TargetController* targets = TargetController::Instance()) targets->ChangeObjectToFind(target_spr);
-}
+void GameManager_Lv3::Start() { level_script::ShowGoal(target_spr); }
 
 void GameManager_Lv3::Update() {
-  if (!Dolar) {
-    eng::log::Info("Dolar not found");
-    return;
-  }
-  if (!Dolar1) {
-    eng::log::Info("Dolar1 not found");
-    return;
-  }
-  if (!m_dr || !m_dr1) return;
+  if (!level_script::Found({{"Dolar", Dolar}, {"Dolar1", Dolar1}, {m_dr}, {m_dr1}})) return;
 
   // Only a bill let go on the other joins them; one still passing over does not.
-  if (TargetController::CheckDistance(Dolar, Dolar1, kJoinDistance) && !isCombined && !m_dr->IsDrag() &&
-      !m_dr1->IsDrag() && m_dr->IsActive() && m_dr1->IsActive())
+  if (TargetController::CheckDistance(Dolar, Dolar1, kJoinDistance) && !m_dr->IsDrag() && !m_dr1->IsDrag() &&
+      m_dr->IsActive() && m_dr1->IsActive() && level_script::FirstTime(isCombined))
     MakeBundle();
 
-  if (!target_obj || m_isWin) return;
-  const Tap* tap = target_obj->GetComponent<Tap>();
-  if (tap && tap->IsTap()) {
-    m_isWin = true;
-    if (TargetController* targets = TargetController::Instance()) targets->LevelPass(target_obj, e_get, target_obj);
-  }
+  const Tap* tap = level_script::ComponentOf<Tap>(target_obj);
+  if (tap && tap->IsTap()) level_script::PassOnce(m_isWin, target_obj, e_get);
 }
 
 void GameManager_Lv3::MakeBundle() {
-  isCombined = true;
   try {
     eng::GameObject* bundle = GetEngine().Instantiate(Dolar_Bill.path);
     bundle->GetTransform().SetPosition(Dolar->GetTransform().Position());

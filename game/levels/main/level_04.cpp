@@ -2,11 +2,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/physics/colliders.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
+#include "game/levels/framework/level_script.h"
 #include "game/levels/framework/press_feedback.h"
 #include "game/levels/framework/target_controller.h"
 
@@ -19,59 +18,37 @@ void GameManager_Lv4::Reflect(eng::Fields& f) {
 }
 
 void GameManager_Lv4::Awake() {
-  if (Noodle) {
-    Noodle_dr.Reset(Noodle->GetComponent<Face>());
-    Noodle_tap.Reset(Noodle->GetComponent<Tap>());
-  }
-  if (Hat) Hat_dr.Reset(Hat->GetComponent<Face>());
+  Noodle_dr.Reset(level_script::ComponentOf<Face>(Noodle));
+  Noodle_tap.Reset(level_script::ComponentOf<Tap>(Noodle));
+  Hat_dr.Reset(level_script::ComponentOf<Face>(Hat));
   if (Pos && Pos->Parent()) Hat_tap.Reset(Pos->Parent()->GetComponent<Tap>());
-  if (Noodle_tap) Noodle_tap->SetEnabled(false);
-  if (Hat_tap) Hat_tap->SetEnabled(false);
+  level_script::SetEnabled(false, Noodle_tap, Hat_tap);
 }
 
-void GameManager_Lv4::Start() {
-  if (TargetController* targets = TargetController::Instance()) targets->ChangeObjectToFind(target_spr);
-}
+void GameManager_Lv4::Start() { level_script::ShowGoal(target_spr); }
 
 void GameManager_Lv4::Update() {
-  if (!Pos) {
-    eng::log::Info("Pos not found");
-    return;
-  }
-  if (!Noodle) {
-    eng::log::Info("Noodle not found");
-    return;
-  }
-  if (!Noodle_dr || !Hat_dr || !Noodle_tap || !Hat_tap) return;
+  if (!level_script::Found({{"Pos", Pos}, {"Noodle", Noodle}, {Noodle_dr}, {Hat_dr}, {Noodle_tap}, {Hat_tap}})) return;
 
   if (TargetController::CheckDistance(Noodle, Pos, kSnapDistance) && !Noodle_dr->Iscompleted() &&
       Noodle_dr->IsActived() && Hat_dr->IsActived())
     Serve();
 
-  if (!m_isWin && Noodle_dr->Iscompleted() && (Noodle_tap->IsTap() || Hat_tap->IsTap())) {
-    m_isWin = true;
-    if (TargetController* targets = TargetController::Instance()) targets->LevelPass(Noodle, e_get, Noodle);
-  }
+  if (Noodle_dr->Iscompleted() && (Noodle_tap->IsTap() || Hat_tap->IsTap())) level_script::PassOnce(m_isWin, Noodle, e_get);
 }
 
 void GameManager_Lv4::Serve() {
-  Noodle->GetTransform().SetPosition(Pos->GetTransform().Position());
-  eng::Ref<GameManager_Lv4> self(this);
-  GetEngine().GetTweens().Scale(Noodle, {1, 1, 1}, 0.01f).OnComplete([self] {
-    if (self && self->Pos && self->Pos->Parent() && self->Noodle) self->Pos->Parent()->SetParent(self->Noodle);
-  });
+  level_script::Join(*Noodle, Pos->GetTransform().Position().xy(), eng::Ref<eng::GameObject>(Pos->Parent()), Noodle);
   // A hat held at this moment would keep its press enlargement, as its drag, switched off below,
   // ignores the release: it shrinks back with the noodles.
   if (Hat) {
     GetEngine().GetTweens().KillTweensOf(Hat.Get());
     press_feedback::Release(*Hat);
   }
-  if (auto* box = Noodle->GetComponent<eng::BoxCollider>()) box->size = kServedTapSize;
-  Noodle_dr->SetEnabled(false);
-  Hat_dr->SetEnabled(false);
+  level_script::SetTapArea(*Noodle, kServedTapSize);
+  level_script::SetEnabled(false, Noodle_dr, Hat_dr);
   Noodle_dr->SetIscompleted(true);
-  Noodle_tap->SetEnabled(true);
-  Hat_tap->SetEnabled(true);
+  level_script::SetEnabled(true, Noodle_tap, Hat_tap);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
-#include "game/levels/framework/target_controller.h"
+#include "game/levels/framework/level_script.h"
 #include "game/ui/game_ui_controller.h"
 
 namespace game {
@@ -19,9 +19,9 @@ void Nose::Reflect(eng::Fields& f) {
 }
 
 void Nose::Start() {
-  if (TargetController* targets = TargetController::Instance()) targets->ChangeObjectToFind(target_spr);
-  if (Bird) Bird_tap.Reset(Bird->GetComponent<Tap>());
-  if (Feather) Feather_dr.Reset(Feather->GetComponent<game::Feather>());
+  level_script::ShowGoal(target_spr);
+  Bird_tap.Reset(level_script::ComponentOf<Tap>(Bird));
+  Feather_dr.Reset(level_script::ComponentOf<game::Feather>(Feather));
   // The trick is not one a player guesses, so its hint comes free and at once.
   if (GameUIController* ui = GameUIController::Instance()) ui->ShowHint();
 }
@@ -35,26 +35,18 @@ void Nose::OnTriggerEnter(eng::Collider& other) {
 
 void Nose::Update() {
   const double now = GetEngine().GetTime().time;
-  if (timeHold >= now - timeStart && numbersColl <= static_cast<float>(timeColl) && !isCompleted) React();
-  if (Bird_tap && Bird_tap->IsTap() && !m_isWin) {
-    m_isWin = true;
-    if (TargetController* targets = TargetController::Instance()) targets->LevelPass(Bird, e_get, Bird);
-  }
+  if (timeHold >= now - timeStart && numbersColl <= static_cast<float>(timeColl) && level_script::FirstTime(isCompleted))
+    React();
+  if (Bird_tap && Bird_tap->IsTap()) level_script::PassOnce(m_isWin, Bird, e_get);
   if (now - timeStart > kTickleFade && p) p->Stop();
 }
 
 void Nose::React() {
-  isCompleted = true;
   eng::Ref<Nose> self(this);
-  if (animCat)
-    animCat->PlayAnim("After1", false, false, 0, [self] {
-      if (self) self->LetTheBirdGo();
-    });
-  else
-    LetTheBirdGo();
-  if (Feather) {
-    if (eng::Collider* grip = Feather->GetComponent<eng::Collider>()) grip->SetEnabled(false);
-  }
+  level_script::PlayThen(animCat.Get(), "After1", [self] {
+    if (self) self->LetTheBirdGo();
+  });
+  if (eng::Collider* grip = level_script::ComponentOf<eng::Collider>(Feather)) grip->SetEnabled(false);
   if (Feather_dr) {
     Feather_dr->SetEnabled(false);
     Feather_dr->resetPosition();

@@ -7,8 +7,8 @@
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite.h"
 #include "game/levels/framework/drag.h"
-#include "game/levels/framework/lifted_drags.h"
 #include "game/levels/framework/tap.h"
+#include "game/levels/main/level_06_grape.h"
 
 namespace game {
 
@@ -18,6 +18,7 @@ class GameManager_Lv6 : public eng::Component {
   static constexpr float kJoinDistance = 1.0f;
   static constexpr float kTilt = 20;  // degrees the joined bunch leans when tapped
   static constexpr float kTiltTime = 0.5f;
+  static constexpr eng::Vec2 kJoinedTapSize{6, 6};  // the joined bunch takes taps all around
 
   eng::Ref<eng::GameObject> Grape;
   eng::Ref<eng::GameObject> leaf;

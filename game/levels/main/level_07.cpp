@@ -2,11 +2,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "game/levels/framework/drag_item.h"
+#include "game/levels/framework/level_script.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/framework/target_controller.h"
 #include "game/ui/game_ui_controller.h"
@@ -15,23 +15,14 @@ namespace game {
 
 ENG_REGISTER_COMPONENT(GameManager_Lv7);
 
-namespace {
-
-void SwitchOffDragItem(const eng::Ref<eng::GameObject>& digit) {
-  if (!digit) return;
-  if (auto* drag = digit->GetComponent<DragItem>()) drag->SetEnabled(false);
-}
-
-}  // namespace
-
 void GameManager_Lv7::Reflect(eng::Fields& f) {
   f("Number_2", Number_2)("Number_3", Number_3)("Number_5", Number_5)("Number_9", Number_9);
   f("Number_7", Number_7)("e_get", e_get)("target_spr", target_spr);
 }
 
 void GameManager_Lv7::Awake() {
-  if (Number_9) Number_9_tap.Reset(Number_9->GetComponent<Tap>());
-  if (Number_9_tap) Number_9_tap->SetEnabled(false);
+  Number_9_tap.Reset(level_script::ComponentOf<Tap>(Number_9));
+  level_script::SetEnabled(false, Number_9_tap);
 }
 
 void GameManager_Lv7::Start() {
@@ -41,7 +32,7 @@ void GameManager_Lv7::Start() {
     m_dr.Reset(Number_7->GetComponent<game::Number_7>());
     PointHintAtTheSeven();
   }
-  if (TargetController* targets = TargetController::Instance()) targets->ChangeObjectToFind(target_spr);
+  level_script::ShowGoal(target_spr);
   if (ui) ui->ShowUILevel7(kLevel);
 }
 
@@ -54,28 +45,16 @@ void GameManager_Lv7::PointHintAtTheSeven() {
 }
 
 void GameManager_Lv7::Update() {
-  const std::pair<const eng::Ref<eng::GameObject>*, const char*> required[] = {
-      {&Number_3, "Number_3 not found"}, {&Number_7, "Number_7 not found"},
-      {&Number_9, "Number_9 not found"}, {&Number_5, "Number_5 not found"}};
-  for (const auto& [ref, message] : required) {
-    if (!*ref) {
-      eng::log::Info(message);
-      return;
-    }
-  }
-  if (TargetController::CheckDistance(Number_7, Number_3, kJoinDistance) && !isCombined) Seat();
-  if (!m_isWin && isCombined && Number_9_tap && Number_9_tap->IsTap()) {
-    m_isWin = true;
-    if (TargetController* targets = TargetController::Instance()) targets->LevelPass(Number_9, e_get, Number_9);
-  }
+  if (!level_script::Found({{"Number_3", Number_3}, {"Number_7", Number_7}, {"Number_9", Number_9}, {"Number_5", Number_5}}))
+    return;
+  if (TargetController::CheckDistance(Number_7, Number_3, kJoinDistance) && level_script::FirstTime(isCombined)) Seat();
+  if (isCombined && Number_9_tap && Number_9_tap->IsTap()) level_script::PassOnce(m_isWin, Number_9, e_get);
 }
 
 void GameManager_Lv7::Seat() {
-  isCombined = true;
-  SwitchOffDragItem(Number_3);
-  SwitchOffDragItem(Number_5);
-  SwitchOffDragItem(Number_2);
-  if (m_dr) m_dr->SetEnabled(false);
+  for (const eng::Ref<eng::GameObject>* digit : {&Number_3, &Number_5, &Number_2})
+    if (auto* drag = level_script::ComponentOf<DragItem>(*digit)) drag->SetEnabled(false);
+  level_script::SetEnabled(false, m_dr);
   const eng::Vec3 three = Number_3->GetTransform().Position();
   Number_7->GetTransform().SetPosition({three.x + kSeat.x, three.y + kSeat.y, three.z});
   Number_3->SetActive(false);

@@ -7,6 +7,7 @@
 #include "game/levels/framework/drag_item.h"
 #include "game/levels/framework/lifted_drags.h"
 #include "game/levels/framework/returning_drags.h"
+#include "game/levels/main/level_06_grape.h"
 #include "tests/game/levels/level_stage.h"
 
 namespace {
