@@ -89,14 +89,15 @@ TEST(Level2Test, PiecesPutTogetherBeforeTheOtherIsTouchedJoinOnlyWhenItIsTaken) 
   EXPECT_FALSE(s.Passed());
 }
 
-TEST(Level2Test, TheHintsGestureLeavesTheScoopOnTheConeForTheNextTouchToJoin) {
+TEST(Level2Test, TheHintsTwoStrokesTouchTheConeAndCarryTheScoopOntoIt) {
   FirstLevelStage s(2);
   const auto* hint = s.level->GetComponent<game::SingleLevelController>();
-  ASSERT_EQ(hint->hintType, game::HintType::MoveWithTwoPoints);
-  s.DragAndDrop(hint->DiemDau->GetTransform().Position().xy(), hint->DiemDich->GetTransform().Position().xy());
-  EXPECT_TRUE(game::TargetController::CheckDistance(s.Find("Kem"), s.Find("Cone"), GameManager_Lv2::kJoinDistance));
-  s.Down(s.At("Cone") + kOnCone);
-  EXPECT_TRUE(s.Script<GameManager_Lv2>()->isCombined);
+  ASSERT_EQ(hint->hintType, game::HintType::MoveWithFourPoints_2);
+  auto at = [](const eng::Ref<eng::GameObject>& anchor) { return anchor->GetTransform().Position().xy(); };
+  s.DragAndDrop(at(hint->Diem_1_4), at(hint->Diem_2_4));
+  EXPECT_TRUE(s.Script<GameManager_Lv2>()->Cone_dr->IsActive()) << "the first stroke touches the cone";
+  s.DragAndDrop(at(hint->Diem_3_4), at(hint->DiemDich_4));
+  EXPECT_TRUE(s.Script<GameManager_Lv2>()->isCombined) << "the second carries the scoop onto it";
 }
 
 TEST(Level2Test, AMissingConeIsLoggedAndAMissingScoopSilentlyStopsTheLevel) {

@@ -84,13 +84,16 @@ TEST(Level3Test, APressedBillComesToTheFrontEvenWithItsComponentSwitchedOff) {
   EXPECT_EQ(Order(dolar), game::Dolar::kFrontOrder);
 }
 
-TEST(Level3Test, TheHintsGestureDropsTheLooseBillOnThePile) {
+TEST(Level3Test, TheHintsTwoStrokesTouchThePileAndDropTheLooseBillOnIt) {
   FirstLevelStage s(3);
   const auto* hint = s.level->GetComponent<game::SingleLevelController>();
-  ASSERT_EQ(hint->hintType, game::HintType::MoveWithTwoPoints);
-  s.DragAndDrop(hint->DiemDau->GetTransform().Position().xy(), hint->DiemDich->GetTransform().Position().xy());
-  EXPECT_TRUE(game::TargetController::CheckDistance(s.Find("Dolar"), s.Find("Dolar1"), GameManager_Lv3::kJoinDistance));
-  EXPECT_TRUE(s.Script<GameManager_Lv3>()->m_dr1->IsActive()) << "it was the loose bill that the hint moved";
+  ASSERT_EQ(hint->hintType, game::HintType::MoveWithFourPoints_2);
+  auto at = [](const eng::Ref<eng::GameObject>& anchor) { return anchor->GetTransform().Position().xy(); };
+  s.DragAndDrop(at(hint->Diem_1_4), at(hint->Diem_2_4));
+  EXPECT_TRUE(s.Script<GameManager_Lv3>()->m_dr->IsActive()) << "the first stroke touches the pile's bill";
+  s.DragAndDrop(at(hint->Diem_3_4), at(hint->DiemDich_4));
+  s.RunFor(0.1);
+  EXPECT_TRUE(s.Script<GameManager_Lv3>()->isCombined) << "the second drops the loose bill on it";
 }
 
 TEST(Level3Test, AMissingBillIsLoggedAndTheLevelStops) {

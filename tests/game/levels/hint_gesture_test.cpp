@@ -1,0 +1,137 @@
+// A bought hint must lead somewhere: a player who copies the hand's gesture, and nothing else, has
+// done the step it shows. Each built level is played in the whole game: the hint control is
+// pressed (the video watched) unless the level shows its hint by itself, one cycle of the hand is watched without touching, then a finger
+// follows the hand's path (down where it appears, up where it jumps or the cycle ends), and the
+// level's own closing taps from its solution must then win it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/camera.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "game/autoplay/fingers.h"
+#include "game/autoplay/gestures.h"
+#include "game/autoplay/solution.h"
+#include "engine/input/input.h"
+#include "game/core/global_controller.h"
+#include "game/core/level_controller.h"
+#include "game/core/stage_controller.h"
+#include "game/levels/framework/single_level_controller.h"
+#include "game/ui/game_ui_controller.h"
+#include "tests/game/support/fake_services.h"
+#include "tests/game/support/stage_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::GlobalController;
+using game::LevelController;
+using game::StageController;
+using game::autoplay::Fingers;
+using game::autoplay::Step;
+
+// A jump of the hand: the finger is lifted and put down again where the hand lands.
+constexpr float kJumpDistance = 0.5f;
+
+// The main levels built: Level_1 to Level_N, all present in the content folder.
+std::vector<int> BuiltLevels() {
+  std::vector<int> levels;
+  while (fs::exists(fs::path(TRICKSTER_CONTENT_DIR) / "StageLevel" / ("Level_" + std::to_string(levels.size() + 1) + ".json")))
+    levels.push_back(static_cast<int>(levels.size()) + 1);
+  return levels;
+}
+
+// The taps that close a solution: its last steps after the trick itself.
+std::vector<Step> ClosingSteps(const game::autoplay::Solution& solution) {
+  auto isClosing = [](const Step& s) {
+    return s.kind == Step::Kind::Tap || s.kind == Step::Kind::Wait || s.kind == Step::Kind::WaitFor;
+  };
+  auto first = solution.steps.end();
+  while (first != solution.steps.begin() && isClosing(*(first - 1))) --first;
+  return {first, solution.steps.end()};
+}
+
+class HintGestureTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { GlobalController::SetRegionOverride("US"); }
+  void TearDown() override {
+    session.Quit();
+    GlobalController::SetRegionOverride("");
+  }
+
+  // The finger's strokes, in world points, copied from one cycle of the hint's hand.
+  std::vector<std::vector<eng::Vec2>> WatchOneCycle(game::SingleLevelController& level) {
+    EXPECT_TRUE(session.RunUntil([&] { return static_cast<bool>(level.hand); }, 120)) << "no hint hand came";
+    std::vector<std::vector<eng::Vec2>> strokes;
+    const eng::GameObject* hand = level.hand.Get();
+    session.RunUntil([&] {
+      if (level.hand.Get() != hand) return true;  // the next cycle has begun
+      const eng::Vec2 at = hand->GetTransform().Position().xy();
+      if (strokes.empty() || eng::Vec2::Distance(at, strokes.back().back()) > kJumpDistance) strokes.push_back({});
+      strokes.back().push_back(at);
+      return false;
+    }, 60 * 10);
+    return strokes;
+  }
+
+  void Follow(const std::vector<std::vector<eng::Vec2>>& strokes) {
+    const eng::Camera* camera = session->MainCamera();
+    for (const std::vector<eng::Vec2>& stroke : strokes) {
+      session->GetInput().InjectPointerDown(0, camera->WorldToScreen(stroke.front()));
+      session.Step();
+      for (const eng::Vec2& at : stroke) {
+        session->GetInput().InjectPointerMove(0, camera->WorldToScreen(at));
+        session.Step();
+      }
+      session->GetInput().InjectPointerUp(0, camera->WorldToScreen(stroke.back()));
+      session.Step(10);
+    }
+  }
+
+  testing_support::StageSession session;
+  testing_support::CallLog log;
+  testing_support::FakeMediation videos{log};  // every hint's video is watched to its end
+};
+
+TEST_P(HintGestureTest, CopyingTheHandDoesTheStepItShows) {
+  const int n = GetParam();
+  session.Launch();
+  StageController::Instance()->ForceStartLevel(n);
+  session.WaitForVisit();
+  session.Run(0.5);  // the cover lifts
+  const LevelController* levels = LevelController::Instance();
+  ASSERT_TRUE(levels && levels->Level) << "level " << n << " did not start";
+  auto* level = dynamic_cast<game::SingleLevelController*>(levels->Level.Get());
+  ASSERT_TRUE(level);
+  Fingers fingers(*session, &levels->Level->Object());
+  const game::GameUIController* ui = game::GameUIController::Instance();
+  if (ui->inGameBar->btnHint->Object().Parent()->ActiveInHierarchy()) {
+    fingers.Down(0, fingers.ScreenOf({"/GameUI/Canvas/InGameUI/Top/HintSlot/Hint"}));
+    session.Step(2);
+    fingers.Up(0);
+  } else if (!level->hand) {
+    GTEST_SKIP() << "this level neither sells a hint nor shows one by itself";
+  }
+  const auto strokes = WatchOneCycle(*level);
+  ASSERT_FALSE(strokes.empty());
+  Follow(strokes);
+
+  std::string error;
+  const auto solution = game::autoplay::ReadSolution(fs::path(TRICKSTER_CONTENT_DIR) / game::autoplay::SolutionPathFor(levels->LoadedLevel), error);
+  ASSERT_TRUE(solution) << error;
+  for (const Step& step : ClosingSteps(*solution)) {
+    auto gesture = game::autoplay::MakeGesture(step);
+    ASSERT_TRUE(session.RunUntil([&] { return gesture->Tick(fingers); }, 60 * 5)) << "the hint's step was not done";
+  }
+  fingers.LetGo();
+  EXPECT_TRUE(session.RunUntil([] { return StageController::Instance()->EndScreenShown(); }, 60 * 5))
+      << "copying the hint of " << levels->LoadedLevel << " did not do its step";
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltLevels, HintGestureTest, ::testing::ValuesIn(BuiltLevels()),
+                         [](const ::testing::TestParamInfo<int>& param) { return "Level_" + std::to_string(param.param); });
+
+}  // namespace
