@@ -34,7 +34,7 @@ AssetLibrary::Provider<T> FileProvider(Engine& engine, std::string folder, ReadF
     Json json;
     try {
       json = Json::parse(in, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // syntax, and numbers out of range
       throw AnimationFormatError(file + ": " + e.what());
     }
     std::shared_ptr<T> asset = read(json, std::string(name), file, SpritesOf(engine));

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_library.h"
+#include "engine/assets/content_path.h"
 #include "engine/assets/load_counts.h"
 #include "engine/audio/synth_cache.h"
 #include "engine/audio/synth_recipe.h"
@@ -24,8 +25,9 @@ std::variant<SoundBank::Synthesised, std::filesystem::path> ReadEntry(const Json
     throw SynthRecipeError("an entry is { \"synth\": {...} } or { \"file\": \"sounds/name.wav\" }");
   if (entry.contains("synth")) return SoundBank::Synthesised{ReadSynthRecipe(entry["synth"]), entry["synth"].dump()};
   if (!entry["file"].is_string()) throw SynthRecipeError("\"file\" is a path beside the manifest");
-  const std::filesystem::path relative = entry["file"].get<std::string>();
-  if (relative.empty() || relative.is_absolute()) throw SynthRecipeError("\"file\" is a path beside the manifest");
+  const std::string relative = entry["file"].get<std::string>();
+  if (auto problem = ContentPathProblem(relative))
+    throw SynthRecipeError("\"file\" is a path beside the manifest: " + relative + " " + *problem);
   const std::filesystem::path path = folder / relative;
   if (!std::filesystem::is_regular_file(path)) throw SynthRecipeError("no file " + path.string());
   return path;
@@ -40,7 +42,13 @@ SoundBank::SoundBank(const std::filesystem::path& manifest) {
     return;
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  Json json;
+  try {
+    json = Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+  } catch (const Json::exception& e) {  // syntax, and numbers out of range
+    log::Error("Sound manifest {} is not valid JSON ({}); there are no sounds", manifest.string(), e.what());
+    return;
+  }
   if (!json.is_object()) {
     log::Error("Sound manifest {} is not a JSON object of sounds; there are no sounds", manifest.string());
     return;
@@ -50,7 +58,7 @@ SoundBank::SoundBank(const std::filesystem::path& manifest) {
       const Entry& entry = entries_.emplace(it.key(), Entry{ReadEntry(it.value(), manifest.parent_path()), nullptr}).first->second;
       if (const auto* synth = std::get_if<Synthesised>(&entry.source))
         SynthCache::Prepare(synth->key, synth->recipe, AudioClip::kSampleRate);
-    } catch (const SynthRecipeError& e) {
+    } catch (const std::exception& e) {  // SynthRecipeError, or the JSON reader's own on a value it cannot convert
       log::Error("Sound manifest {}: sound \"{}\" left out: {}", manifest.filename().string(), it.key(), e.what());
     }
   }

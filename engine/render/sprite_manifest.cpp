@@ -1,14 +1,17 @@
 #include "engine/render/sprite_manifest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_library.h"
+#include "engine/assets/content_path.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_sources.h"
@@ -24,17 +27,22 @@ struct EntryError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A number a float holds (a double beyond its range would not convert).
+bool IsFloat(const Json& v) {
+  return v.is_number() && std::abs(v.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 float Number(const Json& entry, const char* key, float fallback) {
   auto it = entry.find(key);
   if (it == entry.end()) return fallback;
-  if (!it->is_number()) throw EntryError(fmt::format("\"{}\" must be a number, found {}", key, it->dump()));
+  if (!IsFloat(*it)) throw EntryError(fmt::format("\"{}\" must be a number, found {}", key, it->dump()));
   return it->get<float>();
 }
 
 std::vector<float> Numbers(const Json& entry, const char* key, size_t count) {
   auto it = entry.find(key);
   if (it == entry.end()) return {};
-  if (!it->is_array() || it->size() != count || !std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); }))
+  if (!it->is_array() || it->size() != count || !std::all_of(it->begin(), it->end(), IsFloat))
     throw EntryError(fmt::format("\"{}\" must be a list of {} numbers, found {}", key, count, it->dump()));
   return it->get<std::vector<float>>();
 }
@@ -93,6 +101,7 @@ void ReadEntry(const Json& entry, Sprite& sprite, SpriteSourcePool& pool) {
   } else {
     if (!entry["file"].is_string()) throw EntryError("\"file\" must be a path under content/, found " + entry["file"].dump());
     const std::string file = entry["file"].get<std::string>();
+    if (auto problem = ContentPathProblem(file)) throw EntryError("\"file\" " + file + " " + *problem);
     const std::filesystem::path path = pool.ContentDir() / file;
     if (!std::filesystem::is_regular_file(path)) throw EntryError("no file " + file);
     if (ImageFileSource::IsSvg(path)) {
@@ -161,7 +170,7 @@ void SpriteManifest::ReadFile(const std::filesystem::path& contentDir, const std
     sprite->name = name;
     try {
       ReadEntry(entry, *sprite, pool);
-    } catch (const EntryError& e) {
+    } catch (const std::exception& e) {  // EntryError, or the JSON reader's own on a value it cannot convert
       log::Error("{}: sprite \"{}\": {}", file, name, e.what());
       *sprite = Sprite{};
       sprite->name = name;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/content_path.h"
 #include "engine/scene/templates.h"
 
 namespace eng {
@@ -14,17 +15,9 @@ constexpr std::string_view kExtension = ".json";
 
 std::string_view FirstFolder(std::string_view path) { return path.substr(0, path.find('/')); }
 
+// A template or scene path is a content path written without its extension.
 std::optional<std::string> RelativePathProblem(std::string_view path) {
-  if (path.empty()) return "is empty";
-  if (path.front() == '/' || path.find(':') != std::string_view::npos) return "must be relative to content/";
-  if (path.find('\\') != std::string_view::npos) return "must separate folders with \"/\"";
-  for (size_t start = 0; start <= path.size();) {
-    size_t end = std::min(path.find('/', start), path.size());
-    std::string_view part = path.substr(start, end - start);
-    if (part.empty()) return "has an empty folder name";
-    if (part == "." || part == "..") return "must stay inside content/ (no \".\" or \"..\")";
-    start = end + 1;
-  }
+  if (auto problem = ContentPathProblem(path)) return problem;
   if (path.ends_with(kExtension)) return "is written without \".json\"";
   return std::nullopt;
 }
@@ -97,7 +90,8 @@ std::shared_ptr<const nlohmann::json> ContentFiles::Load(const std::string& file
   try {
     parsed = std::make_shared<const nlohmann::json>(
         nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true));
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Not only syntax: a number too large for a double (1e400) is the reader's out_of_range.
     throw TemplateError(file + ": bad JSON: " + WithoutExceptionId(e.what()));
   }
   std::lock_guard lock(mutex_);

@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "engine/anim/animation_assets.h"
 #include "engine/anim/json_cursor.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/sprite.h"
 #include "tests/engine/anim/skeleton_fixture.h"
+#include "tests/support/test_engine.h"
 
 namespace {
 
@@ -104,6 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"DurationTooShort", "/animations/Wave/duration", "0.5", "animations.Wave.duration: is shorter than the last key (1.000000 s)"},
         FormatCase{"EmptyTimeline", "/animations/Wave/bones/arm/rotate", "[]", "animations.Wave.bones.arm.rotate: has no keys"}),
     [](const ::testing::TestParamInfo<FormatCase>& param) { return std::string(param.param.name); });
+
+TEST(SkeletonFiles, ANumberNoDoubleHoldsIsAFormatErrorNamingTheFile) {
+  testing_support::TestEngine engine(TRICKSTER_TEST_DATA_DIR "/anim");
+  eng::InstallAnimationAssets(*engine);
+  try {
+    engine->GetAssets().Get<eng::SkeletonData>("huge");
+    FAIL() << "no error";
+  } catch (const eng::AnimationFormatError& e) {
+    EXPECT_NE(std::string(e.what()).find("assets/skeletons/huge.json: "), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("number overflow"), std::string::npos) << e.what();
+  }
+}
 
 TEST(SkeletonFormat, UnknownSpriteIsAnErrorWhenSpritesAreKnown) {
   try {

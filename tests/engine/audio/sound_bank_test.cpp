@@ -105,6 +105,28 @@ TEST(SoundManifest, BadEntriesAreLoggedAndLeftOutWhileTheRestLoad) {
   EXPECT_TRUE(log.Contains("nowhere.wav"));
 }
 
+// Sound files keep to the rule template paths keep: nothing outside the manifest's folder is opened.
+TEST(SoundManifest, FilePathsLeavingTheManifestsFolderAreLeftOut) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "assets/sounds");
+  WriteWav(dir / "outside.wav", 22050, 0.1f);
+  WriteWav(dir / "assets/sounds/inside.wav", 22050, 0.1f);
+  const std::string absolute = (dir / "assets/sounds/inside.wav").string();
+  Write(dir / "assets/sounds.json", R"({
+    "inside":   { "file": "sounds/inside.wav" },
+    "climbing": { "file": "../outside.wav" },
+    "hidden":   { "file": "sounds/../../outside.wav" },
+    "absolute": { "file": ")" + absolute + R"(" }
+  })");
+  eng::log::Capture log;
+  eng::SoundBank bank(dir / "assets/sounds.json");
+  EXPECT_EQ(bank.Names(), std::vector<std::string>{"inside"});
+  for (const char* name : {"\"climbing\"", "\"hidden\"", "\"absolute\""})
+    EXPECT_TRUE(log.Contains(name)) << name << " was not reported";
+  EXPECT_TRUE(log.Contains("must stay inside"));
+  EXPECT_TRUE(log.Contains("must be relative"));
+}
+
 TEST(SoundManifest, AMissingOrBrokenManifestGivesNoSoundsAndSaysSo) {
   TempDir dir;
   eng::log::Capture log;
@@ -113,6 +135,9 @@ TEST(SoundManifest, AMissingOrBrokenManifestGivesNoSoundsAndSaysSo) {
   Write(dir / "broken.json", "{ \"tap\": ");
   EXPECT_TRUE(eng::SoundBank(dir / "broken.json").Names().empty());
   EXPECT_TRUE(log.Contains("broken.json"));
+  Write(dir / "huge.json", R"({ "tap": { "synth": { "voices": [ { "sequence": "C5", "at": 1e400 } ] } } })");
+  EXPECT_TRUE(eng::SoundBank(dir / "huge.json").Names().empty());
+  EXPECT_TRUE(log.Contains("huge.json is not valid JSON"));
 }
 
 TEST(SoundManifest, ClipsAreMadeOnceAndShared) {

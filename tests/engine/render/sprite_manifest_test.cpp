@@ -158,6 +158,42 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{R"({ "file": 3 })", "\"file\" must be a path"},
                     BrokenCase{R"({ "emoji": "" })", "\"emoji\" must be the emoji itself"}));
 
+// Picture paths keep to the rule template paths keep: nothing outside content/ is ever opened.
+TEST_F(ManifestTest, PathsLeavingTheContentFolderAreRefused) {
+  Write("../outside.svg", kSquareSvg);
+  const std::string absolute = (dir / "assets/sprites/square.svg").string();
+  struct Case { std::string file, message; };
+  const std::vector<Case> cases{
+      {absolute, "must be relative to content/"},
+      {"../outside.svg", "must stay inside content/"},
+      {"assets/../../outside.svg", "must stay inside content/"},
+      {"./assets/sprites/square.svg", "must stay inside content/"},
+      {"assets//sprites/square.svg", "has an empty folder name"},
+      {"assets\\\\sprites\\\\square.svg", "must separate folders with \"/\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    log::Capture lines;
+    auto m = Read(R"({ "bad": { "file": ")" + c.file + R"(", "size": [8, 8] } })");
+    ASSERT_NE(m->Find("bad"), nullptr);
+    EXPECT_EQ(m->Find("bad")->source, nullptr);
+    EXPECT_TRUE(lines.Contains(c.message));
+  }
+  std::filesystem::remove(dir / "../outside.svg");
+}
+
+// The JSON reader's own errors (a number no double holds) are the manifest's errors, never the game's end.
+TEST_F(ManifestTest, NumbersOutOfRangeAreLoggedNotThrown) {
+  auto whole = Read(R"({ "square": { "file": "assets/sprites/square.svg", "size": [1e400, 8] } })");
+  EXPECT_TRUE(log.Contains("assets/sprites.json: bad JSON"));
+  EXPECT_TRUE(whole->Names().empty());
+  // A double, but beyond any float: the entry is broken, the manifest still loads.
+  auto entry = Read(R"({ "square": { "file": "assets/sprites/square.svg", "size": [8, 8], "ppu": 1e300 } })");
+  ASSERT_NE(entry->Find("square"), nullptr);
+  EXPECT_EQ(entry->Find("square")->source, nullptr);
+  EXPECT_TRUE(log.Contains("sprite \"square\": \"ppu\" must be a number, found 1e+300"));
+}
+
 TEST_F(ManifestTest, AnUnreadableManifestIsLoggedAndEmpty) {
   auto bad = Read(R"({ "square": )");
   EXPECT_TRUE(log.Contains("assets/sprites.json: bad JSON"));

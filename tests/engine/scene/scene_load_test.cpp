@@ -93,6 +93,22 @@ TEST_F(SceneLoads, ABrokenSceneIsReportedAndWakesNothing) {
   ExpectOldSceneStays(log, "scenes/Broken.json: Menu/Play: unknown component type \"Buton\"");
 }
 
+TEST_F(SceneLoads, ANumberNoDoubleHoldsIsReportedLikeASyntaxError) {
+  eng::log::Capture log;
+  engine->LoadScene("HugeNumber");
+  engine.Step();
+  ExpectOldSceneStays(log, "scenes/HugeNumber.json: bad JSON: number overflow");
+}
+
+TEST_F(SceneLoads, ANumberNoDoubleHoldsInTheBackgroundIsReportedWhenItWouldActivate) {
+  eng::log::Capture log;
+  std::shared_ptr<eng::AsyncSceneLoad> load = engine->LoadSceneAsync("HugeNumber");
+  WaitUntilReady(*load);
+  engine.Step();
+  EXPECT_FALSE(load->done);
+  ExpectOldSceneStays(log, "scenes/HugeNumber.json: bad JSON: number overflow");
+}
+
 TEST_F(SceneLoads, AMissingSceneIsReported) {
   eng::log::Capture log;
   engine->LoadScene("Nope");

@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "template \"../templates/build/Plain\" must stay inside content/"},
         BrokenTemplate{"BadJson", "BadJson.json", "bad JSON: parse error at line 2"},
         BrokenTemplate{"BadJsonInside", "BadJson.json", "bad JSON: parse error at line 2"},
+        // The reader's range error is a content error too, not the game's end.
+        BrokenTemplate{"HugeNumber", "HugeNumber.json", "bad JSON: number overflow parsing '1e400'"},
         BrokenTemplate{"NotAnObject", "NotAnObject.json", "expected an object at the top level"},
         BrokenTemplate{"DoesNotExist", "", "no template file \"templates/errors/DoesNotExist.json\""}));
 
