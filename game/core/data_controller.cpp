@@ -13,12 +13,12 @@ namespace game {
 ENG_REGISTER_COMPONENT(DataController);
 
 void DataController::Awake() {
-  instance_ = this;
+  InstanceSlot<DataController>::Register(this);
   LoadData();
 }
 
 void DataController::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  InstanceSlot<DataController>::Unregister(this);
 }
 
 eng::PrefStore& DataController::Prefs() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "game/core/game_data.h"
+#include "game/core/instance_slot.h"
 #include "game/core/pref_keys.h"
 
 namespace eng {
@@ -18,7 +19,7 @@ namespace game {
 class DataController : public eng::Component {
   ENG_COMPONENT(DataController)
  public:
-  static DataController* Instance() { return instance_; }
+  static DataController* Instance() { return InstanceSlot<DataController>::Get(); }
 
   GameData Data;
   GameStats Stats;
@@ -42,8 +43,6 @@ class DataController : public eng::Component {
   bool ReadRecord(const std::string& text, const std::string& key, Record& out);
   void KeepUnreadable(const std::string& key, const std::string& text, std::string_view what);
   void CountDailyLogin();
-
-  static inline DataController* instance_ = nullptr;
 };
 
 }  // namespace game

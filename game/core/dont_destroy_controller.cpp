@@ -9,15 +9,15 @@ ENG_REGISTER_COMPONENT(DontDestroyController);
 
 void DontDestroyController::Awake() {
   GetEngine().DontDestroyOnLoad(&Object());
-  if (instance_ && instance_ != this) {
+  if (Instance() && Instance() != this) {
     GetEngine().Destroy(&Object());
     return;
   }
-  instance_ = this;
+  InstanceSlot<DontDestroyController>::Register(this);
 }
 
 void DontDestroyController::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  InstanceSlot<DontDestroyController>::Unregister(this);
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ std::string GlobalController::Region() { return regionOverride_.empty() ? eng::D
 void GlobalController::Reflect(eng::Fields& f) { f("ForTesting", ForTesting); }
 
 void GlobalController::Awake() {
-  instance_ = this;
+  InstanceSlot<GlobalController>::Register(this);
   ForTesting = ForTesting || forceTestMode_;
   StartSceneName = "Game";
   CurrentStage = StageScreen::Home;
@@ -51,7 +51,7 @@ void GlobalController::Start() {
 }
 
 void GlobalController::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  InstanceSlot<GlobalController>::Unregister(this);
 }
 
 void GlobalController::OnApplicationPause(bool paused) {

@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/platform/store_review.h"
 #include "game/core/game_types.h"
+#include "game/core/instance_slot.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ class GlobalController : public eng::Component {
   // Test mode forced on from outside the scenes (the --test-mode option).
   static void ForceTestMode(bool on) { forceTestMode_ = on; }
 
-  static GlobalController* Instance() { return instance_; }
+  static GlobalController* Instance() { return InstanceSlot<GlobalController>::Get(); }
 
   // ---- Instance -----------------------------------------------------------------------------
   bool ForTesting = false;
@@ -76,7 +77,6 @@ class GlobalController : public eng::Component {
 
  private:
   std::unique_ptr<eng::StoreReview> storeReview_ = std::make_unique<eng::DesktopStoreReview>();
-  static inline GlobalController* instance_ = nullptr;
   static inline std::string regionOverride_;
   static inline bool forceTestMode_ = false;
 };

@@ -4,36 +4,32 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/core/instance_slot.h"
 
 namespace game {
 
 template <class T>
 class Singleton : public eng::Component {
  public:
-  static T* Instance() { return instance_; }
-  static bool HasInstance() { return instance_ != nullptr; }
+  static T* Instance() { return InstanceSlot<T>::Get(); }
+  static bool HasInstance() { return Instance() != nullptr; }
 
   // Removes this component's object from the game.
   void Destroy() { GetEngine().Destroy(&Object()); }
 
   void Awake() override {
-    if (instance_ && instance_ != this) {
+    if (Instance() && Instance() != this) {
       GetEngine().Destroy(&Object());
       return;
     }
-    instance_ = static_cast<T*>(this);
+    InstanceSlot<T>::Register(static_cast<T*>(this));
     OnSingletonAwake();
   }
-  void OnDestroy() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  void OnDestroy() override { InstanceSlot<T>::Unregister(static_cast<T*>(this)); }
 
  protected:
   // The creation step of the registered instance.
   virtual void OnSingletonAwake() {}
-
- private:
-  static inline T* instance_ = nullptr;
 };
 
 }  // namespace game

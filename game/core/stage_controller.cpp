@@ -44,12 +44,12 @@ void StageController::Awake() {
     GetEngine().LoadScene("Splash");
     return;
   }
-  instance_ = this;
+  InstanceSlot<StageController>::Register(this);
   registered_ = true;
 }
 
 void StageController::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  InstanceSlot<StageController>::Unregister(this);
 }
 
 void StageController::Start() {

@@ -8,13 +8,14 @@
 
 #include "engine/core/component.h"
 #include "engine/time/coroutine.h"
+#include "game/core/instance_slot.h"
 
 namespace game {
 
 class StageController : public eng::Component {
   ENG_COMPONENT(StageController)
  public:
-  static StageController* Instance() { return instance_; }
+  static StageController* Instance() { return InstanceSlot<StageController>::Get(); }
 
   bool IsOver = false;
   float playTimeInSeconds = 0;  // real time since start at which the level started
@@ -77,7 +78,6 @@ class StageController : public eng::Component {
   bool registered_ = false;
   bool endScreenShown_ = false;
   bool nextTaken_ = false;
-  static inline StageController* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 // without it the flow still runs, and every transition completes at once.
 #include <functional>
 
-#include "game/services/service_slot.h"
+#include "game/core/instance_slot.h"
 
 namespace game {
 
@@ -26,6 +26,6 @@ class StageScreens {
   virtual void ShowSpecialLevelSelector() = 0;
   virtual void HideSpecialLevelSelector() = 0;
 };
-using Screens = ServiceSlot<StageScreens>;
+using Screens = InstanceSlot<StageScreens>;
 
 }  // namespace game

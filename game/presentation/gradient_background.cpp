@@ -13,12 +13,12 @@ void GradientBackground::Reflect(eng::Fields& f) {
   f("skyline", skyline);
 }
 
-void GradientBackground::Awake() { instance_ = this; }
+void GradientBackground::Awake() { InstanceSlot<GradientBackground>::Register(this); }
 
 void GradientBackground::Start() { ChangeColor(); }
 
 void GradientBackground::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  InstanceSlot<GradientBackground>::Unregister(this);
 }
 
 void GradientBackground::ChangeColor() {

@@ -6,6 +6,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/instance_slot.h"
 #include "game/presentation/record_fields.h"
 
 namespace game {
@@ -19,7 +20,7 @@ struct ColorPair {
 class GradientBackground : public eng::Component {
   ENG_COMPONENT(GradientBackground)
  public:
-  static GradientBackground* Instance() { return instance_; }
+  static GradientBackground* Instance() { return InstanceSlot<GradientBackground>::Get(); }
 
   std::vector<ColorPair> colorPairs;
   eng::Ref<eng::Camera> bgCamera;
@@ -32,9 +33,6 @@ class GradientBackground : public eng::Component {
 
   // Another pair at random; nothing with an empty list.
   void ChangeColor();
-
- private:
-  static inline GradientBackground* instance_ = nullptr;
 };
 
 }  // namespace game

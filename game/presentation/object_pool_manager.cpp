@@ -10,7 +10,7 @@ ENG_REGISTER_COMPONENT(ObjectPoolManager);
 void ObjectPoolManager::Reflect(eng::Fields& f) { f("lstPool", lstPool); }
 
 void ObjectPoolManager::Awake() {
-  instance_ = this;
+  InstanceSlot<ObjectPoolManager>::Register(this);
   eng::GameObject* holder = Object().CreateChild("Pool");
   holder->SetActive(false);
   for (const PoolAndInstantiate& entry : lstPool) {
@@ -23,7 +23,7 @@ void ObjectPoolManager::Awake() {
 }
 
 void ObjectPoolManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  InstanceSlot<ObjectPoolManager>::Unregister(this);
 }
 
 PrefabPool* ObjectPoolManager::Pool(const std::string& path) {

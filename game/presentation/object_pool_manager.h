@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/scene/fields.h"
+#include "game/core/instance_slot.h"
 #include "game/presentation/prefab_pool.h"
 #include "game/presentation/record_fields.h"
 
@@ -23,7 +24,7 @@ struct PoolAndInstantiate {
 class ObjectPoolManager : public eng::Component {
   ENG_COMPONENT(ObjectPoolManager)
  public:
-  static ObjectPoolManager* Instance() { return instance_; }
+  static ObjectPoolManager* Instance() { return InstanceSlot<ObjectPoolManager>::Get(); }
 
   std::vector<PoolAndInstantiate> lstPool;
 
@@ -35,7 +36,6 @@ class ObjectPoolManager : public eng::Component {
   PrefabPool* Pool(const std::string& path);
 
  private:
-  static inline ObjectPoolManager* instance_ = nullptr;
   std::vector<std::unique_ptr<PrefabPool>> pools_;
 };
 

@@ -14,14 +14,14 @@ void PlaneBackground::Reflect(eng::Fields& f) {
   f("autoStart", autoStart);
 }
 
-void PlaneBackground::Awake() { instance_ = this; }
+void PlaneBackground::Awake() { InstanceSlot<PlaneBackground>::Register(this); }
 
 void PlaneBackground::Start() {
   if (autoStart) ChangeColor();
 }
 
 void PlaneBackground::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  InstanceSlot<PlaneBackground>::Unregister(this);
 }
 
 void PlaneBackground::ChangeColor() {

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/instance_slot.h"
 #include "game/presentation/plane_mesh.h"
 #include "game/presentation/record_fields.h"
 
@@ -21,7 +22,7 @@ struct SpriteColorPair {
 class PlaneBackground : public eng::Component {
   ENG_COMPONENT(PlaneBackground)
  public:
-  static PlaneBackground* Instance() { return instance_; }
+  static PlaneBackground* Instance() { return InstanceSlot<PlaneBackground>::Get(); }
 
   std::vector<SpriteColorPair> colorSpritePairs;
   eng::Ref<PlaneMesh> planeMesh;
@@ -35,9 +36,6 @@ class PlaneBackground : public eng::Component {
 
   // Another pair at random; nothing with an empty list.
   void ChangeColor();
-
- private:
-  static inline PlaneBackground* instance_ = nullptr;
 };
 
 }  // namespace game

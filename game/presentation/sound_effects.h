@@ -3,7 +3,7 @@
 // honours the sound setting.
 #include <string>
 
-#include "game/services/service_slot.h"
+#include "game/core/instance_slot.h"
 
 namespace game {
 
@@ -12,6 +12,6 @@ class SoundEffects {
   virtual ~SoundEffects() = default;
   virtual void PlaySingle(const std::string& clip, float pitch = 1, bool loop = false, float volume = 1) = 0;
 };
-using Sfx = ServiceSlot<SoundEffects>;
+using Sfx = InstanceSlot<SoundEffects>;
 
 }  // namespace game

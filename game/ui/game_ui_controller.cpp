@@ -48,13 +48,13 @@ void GameUIController::Reflect(eng::Fields& f) {
 }
 
 void GameUIController::Awake() {
-  instance_ = this;
+  InstanceSlot<GameUIController>::Register(this);
   Screens::Register(this);
 }
 
 void GameUIController::OnDestroy() {
   Screens::Unregister(this);
-  if (instance_ == this) instance_ = nullptr;
+  InstanceSlot<GameUIController>::Unregister(this);
 }
 
 void GameUIController::Start() {

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
+#include "game/core/instance_slot.h"
 #include "game/core/stage_screens.h"
 #include "game/ui/coin_shop_badge.h"
 #include "game/ui/end_screen.h"
@@ -28,7 +29,7 @@ class GameUIController : public eng::Component, public StageScreens {
   static constexpr float kCoverDuration = 0.3f;
   static constexpr float kCoverReveal = 0.4f;
 
-  static GameUIController* Instance() { return instance_; }
+  static GameUIController* Instance() { return InstanceSlot<GameUIController>::Get(); }
   // Screens narrower than the design shape (9:16) fit the interface to their width, others to
   // their height.
   static bool IsUIMatchWidth(eng::Vec2 screen);
@@ -78,8 +79,6 @@ class GameUIController : public eng::Component, public StageScreens {
 
  private:
   void RevealCover(float duration, float delay);
-
-  static inline GameUIController* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/game_data.h"
-#include "game/services/service_slot.h"
+#include "game/core/instance_slot.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ class ShopLink {
   virtual std::vector<ShopItemState> Weapons() const = 0;
   virtual void OpenShop() = 0;
 };
-using Shop = ServiceSlot<ShopLink>;
+using Shop = InstanceSlot<ShopLink>;
 
 // Some item is unlocked but not yet owned: skins first, in catalogue order, then weapons.
 bool HasNewShopItem(const ShopLink& shop, const GameData& data);

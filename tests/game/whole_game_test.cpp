@@ -21,6 +21,7 @@
 #include "game/core/level_controller.h"
 #include "game/core/stage_controller.h"
 #include "game/ui/game_ui_controller.h"
+#include "tests/game/support/game_test.h"
 #include "tests/game/support/stage_session.h"
 
 namespace {
@@ -31,13 +32,10 @@ using game::LevelController;
 using game::StageController;
 using game::StageScreen;
 
-class WholeGameTest : public ::testing::Test {
+class WholeGameTest : public testing_support::GameTest {
  protected:
   void SetUp() override { GlobalController::SetRegionOverride("US"); }
-  void TearDown() override {
-    session.Quit();
-    GlobalController::SetRegionOverride("");
-  }
+  void TearDown() override { session.Quit(); }
 
   // A new process on the same data folder: fresh statics, the start-up scene, then the stage.
   void Launch() {

@@ -18,10 +18,10 @@ void Hand::Reflect(eng::Fields& f) {
   f("PointForHint", PointForHint);
 }
 
-void Hand::Awake() { instance_ = this; }
+void Hand::Awake() { InstanceSlot<Hand>::Register(this); }
 
 void Hand::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  InstanceSlot<Hand>::Unregister(this);
 }
 
 eng::Vec3 Hand::IconPoint() const { return PointForHint ? PointForHint->GetTransform().Position() : eng::Vec3{}; }

@@ -4,13 +4,14 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/fields.h"
+#include "game/core/instance_slot.h"
 
 namespace game {
 
 class Hand : public eng::Component {
   ENG_COMPONENT(Hand)
  public:
-  static Hand* Instance() { return instance_; }
+  static Hand* Instance() { return InstanceSlot<Hand>::Get(); }
 
   eng::TemplateRef hand;        // pointing hand
   eng::TemplateRef handPress;   // pressing hand
@@ -28,9 +29,6 @@ class Hand : public eng::Component {
   // An instance of PICTURE under PARENT at the world point AT, unrotated; nullptr when the
   // template is not set (logged).
   eng::GameObject* Place(const eng::TemplateRef& picture, eng::GameObject& parent, eng::Vec3 at) const;
-
- private:
-  static inline Hand* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -21,10 +21,10 @@ void Sounds::Reflect(eng::Fields& f) {
   f("foundSfx", foundSfx);
 }
 
-void Sounds::Awake() { instance_ = this; }
+void Sounds::Awake() { InstanceSlot<Sounds>::Register(this); }
 
 void Sounds::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  InstanceSlot<Sounds>::Unregister(this);
 }
 
 void Sounds::playTapSfx() { Play(tapSfx); }

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/core/instance_slot.h"
 
 namespace game {
 
 class Sounds : public eng::Component {
   ENG_COMPONENT(Sounds)
  public:
-  static Sounds* Instance() { return instance_; }
+  static Sounds* Instance() { return InstanceSlot<Sounds>::Get(); }
 
   std::string tapSfx;
   std::string foundSfx;
@@ -23,9 +24,6 @@ class Sounds : public eng::Component {
   void playTapSfx();
   // The found sound comes with the success haptic.
   void playFoundSfx();
-
- private:
-  static inline Sounds* instance_ = nullptr;
 };
 
 // The tap sound of the scene's Sounds, when there is one.

@@ -58,10 +58,10 @@ void TargetController::Reflect(eng::Fields& f) {
   f("Circle_Duration", Circle_Duration);
 }
 
-void TargetController::Awake() { instance_ = this; }
+void TargetController::Awake() { InstanceSlot<TargetController>::Register(this); }
 
 void TargetController::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  InstanceSlot<TargetController>::Unregister(this);
 }
 
 // ---- Layout -------------------------------------------------------------------------------------

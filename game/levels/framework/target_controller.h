@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
+#include "game/core/instance_slot.h"
 
 namespace eng {
 class ParticleSystem;
@@ -22,7 +23,7 @@ namespace game {
 class TargetController : public eng::Component {
   ENG_COMPONENT(TargetController)
  public:
-  static TargetController* Instance() { return instance_; }
+  static TargetController* Instance() { return InstanceSlot<TargetController>::Get(); }
 
   static constexpr float kFlightDelay = 1.5f;       // after a find, the ring sets off
   static constexpr float kSecondFlightDelay = 1.4f; // the flight LevelPass schedules itself
@@ -112,7 +113,6 @@ class TargetController : public eng::Component {
   void EndWithWin();
 
   bool winHandedOver_ = false;
-  static inline TargetController* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -8,10 +8,10 @@ namespace game {
 
 ENG_REGISTER_COMPONENT(TouchController);
 
-void TouchController::Awake() { instance_ = this; }
+void TouchController::Awake() { InstanceSlot<TouchController>::Register(this); }
 
 void TouchController::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  InstanceSlot<TouchController>::Unregister(this);
 }
 
 bool TouchController::IsReady() const {

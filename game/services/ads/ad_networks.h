@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/services/service_slot.h"
+#include "game/core/instance_slot.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ class MediationAdNetwork {
   // True when an advertisement is being shown; ON_CLOSE runs when it closes.
   virtual bool ShowAOA(std::function<void()> onClose) = 0;
 };
-using MediationAds = ServiceSlot<MediationAdNetwork>;
+using MediationAds = InstanceSlot<MediationAdNetwork>;
 
 class DirectAdNetwork {
  public:
@@ -32,6 +32,6 @@ class DirectAdNetwork {
   // Native advertisements the stage asks to have ready (native_slot in ad_placements.h).
   virtual void PreloadNative(const std::string& slot) = 0;
 };
-using DirectAds = ServiceSlot<DirectAdNetwork>;
+using DirectAds = InstanceSlot<DirectAdNetwork>;
 
 }  // namespace game

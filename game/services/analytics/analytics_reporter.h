@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/services/service_slot.h"
+#include "game/core/instance_slot.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ class AnalyticsReporter {
   virtual void LogCustomEvent(const std::string& name, const std::string& param, const std::string& value) = 0;
   virtual void LogEarnCurrency(const std::string& currencyName, std::int64_t value, const std::string& source) = 0;
 };
-using Analytics = ServiceSlot<AnalyticsReporter>;
+using Analytics = InstanceSlot<AnalyticsReporter>;
 
 // What the game reports to the install-attribution service.
 class AttributionReporter {
@@ -27,6 +27,6 @@ class AttributionReporter {
   virtual void LogCustomEvent(const std::string& eventName, const std::string& paramName,
                               const std::string& value) = 0;
 };
-using Attribution = ServiceSlot<AttributionReporter>;
+using Attribution = InstanceSlot<AttributionReporter>;
 
 }  // namespace game

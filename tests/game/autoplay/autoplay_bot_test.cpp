@@ -10,7 +10,7 @@
 
 #include "engine/storage/prefs.h"
 #include "game/autoplay/autoplay_bot.h"
-#include "game/core/global_controller.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -27,7 +27,6 @@ struct BotRun {
 };
 
 BotRun Play(const std::string& list, const fs::path& content = kLevels) {
-  game::GlobalController::ResetStatics();
   testing_support::TestEngine engine(content.c_str());
   engine->SetPrefs(eng::PrefStore::InMemory());
   std::string error;
@@ -57,7 +56,9 @@ BotRun Play(const std::string& list, const fs::path& content = kLevels) {
   return ::testing::AssertionFailure() << "\"" << line << "\" does not start with \"" << prefix << "\"";
 }
 
-TEST(AutoplayBotTest, WinsEveryTestLevelThroughTheStageFlow) {
+using AutoplayBotTest = testing_support::GameTest;
+
+TEST_F(AutoplayBotTest, WinsEveryTestLevelThroughTheStageFlow) {
   const BotRun run = Play("all");
   ASSERT_EQ(run.lines.size(), 4u) << ::testing::PrintToString(run.lines);
   EXPECT_TRUE(Starts(run.lines[0], "level 1: won in "));
@@ -95,7 +96,7 @@ class BrokenLevels {
                        ("autoplay_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
-TEST(AutoplayBotTest, SaysWhyALevelIsNotWonAndGoesOnToTheNext) {
+TEST_F(AutoplayBotTest, SaysWhyALevelIsNotWonAndGoesOnToTheNext) {
   BrokenLevels content;
   const BotRun run = Play("3-6,9,s2,2", content.dir);
   ASSERT_EQ(run.lines.size(), 8u) << ::testing::PrintToString(run.lines);
@@ -112,7 +113,7 @@ TEST(AutoplayBotTest, SaysWhyALevelIsNotWonAndGoesOnToTheNext) {
                                                  "level_02_won.png"}));
 }
 
-TEST(AutoplayBotTest, AllMeansEveryLevelWithATemplateInNumberOrder) {
+TEST_F(AutoplayBotTest, AllMeansEveryLevelWithATemplateInNumberOrder) {
   BrokenLevels content;
   content.Write("StageLevel/Level_10.json", R"({ "name": "Level_10", "components": [ { "type": "SingleLevelController" } ] })");
   const BotRun run = Play("all", content.dir);

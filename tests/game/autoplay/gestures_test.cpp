@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/colliders.h"
 #include "game/autoplay/gestures.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -133,7 +134,9 @@ void ExpectNear(Vec2 a, Vec2 b, float tolerance, const char* what) {
   EXPECT_NEAR(a.y, b.y, tolerance) << what;
 }
 
-TEST(GesturesTest, TapIsQuickAndHoldLastsItsTime) {
+using GesturesTest = testing_support::GameTest;
+
+TEST_F(GesturesTest, TapIsQuickAndHoldLastsItsTime) {
   GestureStage s;
   Witness* button = s.Box("Button", {1, 2});
   s.Perform(Make(Step::Kind::Tap, {Named("Button", {0.5f, 0})}));
@@ -146,7 +149,7 @@ TEST(GesturesTest, TapIsQuickAndHoldLastsItsTime) {
   EXPECT_NEAR(button->Last('U')->time - button->Last('D')->time, 1.5, 0.04);
 }
 
-TEST(GesturesTest, DragCarriesTheFingerToItsDestinationAndLiftsThere) {
+TEST_F(GesturesTest, DragCarriesTheFingerToItsDestinationAndLiftsThere) {
   GestureStage s;
   Witness* piece = s.Box("Piece", {-2, -2});
   s.Node("Goal", {3, 1});
@@ -162,7 +165,7 @@ TEST(GesturesTest, DragCarriesTheFingerToItsDestinationAndLiftsThere) {
   }
 }
 
-TEST(GesturesTest, APressStaysAcrossStepsUntilItsRelease) {
+TEST_F(GesturesTest, APressStaysAcrossStepsUntilItsRelease) {
   GestureStage s;
   Witness* lid = s.Box("Lid", {0, 0});
   s.Perform(Make(Step::Kind::Press, {Named("Lid")}));
@@ -174,7 +177,7 @@ TEST(GesturesTest, APressStaysAcrossStepsUntilItsRelease) {
   ExpectNear(lid->Last('U')->at, {2, 3}, 1e-3, "released where it was moved to");
 }
 
-TEST(GesturesTest, TwoFingerHoldHoldsBothAtOnce) {
+TEST_F(GesturesTest, TwoFingerHoldHoldsBothAtOnce) {
   GestureStage s;
   Witness* left = s.Box("Left", {-2, 0});
   Witness* right = s.Box("Right", {2, 0});
@@ -186,7 +189,7 @@ TEST(GesturesTest, TwoFingerHoldHoldsBothAtOnce) {
   EXPECT_EQ(right->Last('D')->finger, 1);
 }
 
-TEST(GesturesTest, PinchSpreadsOrClosesTwoFingersAboutItsTarget) {
+TEST_F(GesturesTest, PinchSpreadsOrClosesTwoFingersAboutItsTarget) {
   for (bool spread : {true, false}) {
     GestureStage s;
     s.Node("Photo", {1, -1});
@@ -203,7 +206,7 @@ TEST(GesturesTest, PinchSpreadsOrClosesTwoFingersAboutItsTarget) {
   }
 }
 
-TEST(GesturesTest, ShakeHoldsTheSecondaryButtonWhileTheDeviceReadsAShake) {
+TEST_F(GesturesTest, ShakeHoldsTheSecondaryButtonWhileTheDeviceReadsAShake) {
   GestureStage s;
   s.Perform(Make(Step::Kind::Shake, {}, 0.5f));
   int shaking = 0;
@@ -217,7 +220,7 @@ TEST(GesturesTest, ShakeHoldsTheSecondaryButtonWhileTheDeviceReadsAShake) {
   EXPECT_NEAR(s.log->frames.back().acceleration.Length(), 1, 1e-4);
 }
 
-TEST(GesturesTest, TiltReadsItsDirectionForItsTimeThenRest) {
+TEST_F(GesturesTest, TiltReadsItsDirectionForItsTimeThenRest) {
   GestureStage s;
   Step tilt = Make(Step::Kind::Tilt, {}, 0.5f);
   tilt.tilt = {-0.8f, -0.6f, 0};
@@ -228,7 +231,7 @@ TEST(GesturesTest, TiltReadsItsDirectionForItsTimeThenRest) {
   EXPECT_EQ(s.log->frames.back().acceleration, (Vec3{0, -1, 0}));
 }
 
-TEST(GesturesTest, ScratchRubsRowsOverTheWholeArea) {
+TEST_F(GesturesTest, ScratchRubsRowsOverTheWholeArea) {
   GestureStage s;
   Witness* card = s.Box("Card", {1, 1});
   card->Object().GetComponent<eng::BoxCollider>()->size = {3.2f, 2.2f};
@@ -256,7 +259,7 @@ TEST(GesturesTest, ScratchRubsRowsOverTheWholeArea) {
   EXPECT_GE(turns, 5) << "back and forth over rows a finger's width apart";
 }
 
-TEST(GesturesTest, WaitForWaitsUntilTheObjectIsShown) {
+TEST_F(GesturesTest, WaitForWaitsUntilTheObjectIsShown) {
   GestureStage s;
   eng::GameObject* bill = s.Node("Bill", {0, 0});
   bill->SetActive(false);
@@ -269,7 +272,7 @@ TEST(GesturesTest, WaitForWaitsUntilTheObjectIsShown) {
   EXPECT_TRUE(gesture->Tick(*s.fingers));
 }
 
-TEST(GesturesTest, TargetsAreFoundByPathByNameOrFromTheSceneAndMissingOnesAreErrors) {
+TEST_F(GesturesTest, TargetsAreFoundByPathByNameOrFromTheSceneAndMissingOnesAreErrors) {
   GestureStage s;
   eng::GameObject* box = s.Node("Box", {0, 0});
   Witness* deep = s.Box("Deep", {2, 2}, s.Node("Inner", {}, box));

@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "game/autoplay/level_list.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
 using game::autoplay::LevelId;
 using game::autoplay::ParseLevelList;
 
-TEST(LevelListTest, NumbersRangesSpecialLevelsAndAll) {
+using LevelListTest = testing_support::GameTest;
+
+TEST_F(LevelListTest, NumbersRangesSpecialLevelsAndAll) {
   struct Case {
     const char* text;
     std::vector<LevelId> levels;
@@ -33,7 +36,7 @@ TEST(LevelListTest, NumbersRangesSpecialLevelsAndAll) {
   EXPECT_TRUE(all->all);
 }
 
-TEST(LevelListTest, RefusesWhatIsNotALevelOrARange) {
+TEST_F(LevelListTest, RefusesWhatIsNotALevelOrARange) {
   for (const char* text : {"", "0", "x", "1,", "4-2", "s1-3", "1-s3", "-3", "s", "1.5", "all,2"}) {
     std::string error;
     EXPECT_FALSE(ParseLevelList(text, error)) << text;

@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "game/autoplay/solution.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
 using game::autoplay::ParseSolution;
 using game::autoplay::Step;
 
-TEST(SolutionTest, ReadsEveryKindOfStepWithItsDefaults) {
+using SolutionTest = testing_support::GameTest;
+
+TEST_F(SolutionTest, ReadsEveryKindOfStepWithItsDefaults) {
   std::string error;
   auto solution = ParseSolution(R"({
     // Comments are allowed.
@@ -52,7 +55,7 @@ TEST(SolutionTest, ReadsEveryKindOfStepWithItsDefaults) {
   EXPECT_EQ(s[11].kind, Step::Kind::WaitFor);
 }
 
-TEST(SolutionTest, ErrorsNameTheStepAndTheProblem) {
+TEST_F(SolutionTest, ErrorsNameTheStepAndTheProblem) {
   struct Case {
     const char* text;
     const char* error;

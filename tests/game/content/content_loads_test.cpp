@@ -6,12 +6,14 @@
 
 #include "engine/scene/templates.h"
 #include "engine/storage/prefs.h"
-#include "game/core/global_controller.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
 
-TEST(Content, EveryTemplateInstantiates) {
+using Content = testing_support::GameTest;
+
+TEST_F(Content, EveryTemplateInstantiates) {
   testing_support::TestEngine engine;
   engine->SetPrefs(eng::PrefStore::InMemory());
   const std::vector<std::string> paths = engine->GetTemplates().TemplatePaths();
@@ -24,11 +26,10 @@ TEST(Content, EveryTemplateInstantiates) {
   }
 }
 
-TEST(Content, EverySceneBuilds) {
+TEST_F(Content, EverySceneBuilds) {
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TRICKSTER_CONTENT_DIR) / "scenes")) {
     const std::string name = entry.path().stem().string();
     SCOPED_TRACE(name);
-    game::GlobalController::ResetStatics();
     testing_support::TestEngine engine;
     engine->SetPrefs(eng::PrefStore::InMemory());
     EXPECT_NO_THROW(engine->GetTemplates().BuildScene(name));

@@ -10,6 +10,7 @@
 #include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
 #include "game/shop/unlock_catalogue.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -35,14 +36,12 @@ class FakeCatalogue : public game::UnlockCatalogue {
   void UpdateWeaponItemUC(int, int, bool) override {}
 };
 
-class DataControllerTest : public ::testing::Test {
+class DataControllerTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    GlobalController::ResetStatics();
     calendar::SetTodayForTesting([this] { return today; });
     engine->SetPrefs(eng::PrefStore::InMemory());
   }
-  void TearDown() override { calendar::SetTodayForTesting(nullptr); }
 
   eng::PrefStore& prefs() { return *engine->GetPrefs(); }
   // One launch: the persistent services are created and load.

@@ -15,6 +15,7 @@
 #include "game/core/splash_controller.h"
 #include "game/core/stage_controller.h"
 #include "tests/game/support/fake_services.h"
+#include "tests/game/support/game_test.h"
 #include "tests/game/support/stage_session.h"
 
 namespace {
@@ -36,18 +37,13 @@ class FlowTestLevel : public game::LevelRoot {
 };
 ENG_REGISTER_COMPONENT(FlowTestLevel);
 
-class StageFlowTest : public ::testing::Test {
+class StageFlowTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     game::calendar::SetTodayForTesting([] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 23}; });
     GlobalController::SetRegionOverride("US");
   }
-  void TearDown() override {
-    session.Quit();
-    game::calendar::SetTodayForTesting(nullptr);
-    GlobalController::SetRegionOverride("");
-    GlobalController::ForceTestMode(false);
-  }
+  void TearDown() override { session.Quit(); }
 
   // A launch that ends up playing a level, from the home screen if it opens there.
   void LaunchIntoLevel() {
@@ -286,7 +282,6 @@ TEST_F(StageFlowTest, SpecialLevelChooser) {
 
 TEST_F(StageFlowTest, StageSceneOpenedDirectlySendsThePlayerToStartUp) {
   session.NewEngine();
-  GlobalController::ResetStatics();
   session->SetPrefs(eng::PrefStore::InMemory());
   session->LoadScene("Game");
   session.Step(2);

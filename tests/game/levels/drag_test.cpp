@@ -9,6 +9,7 @@
 #include "game/levels/framework/returning_drags.h"
 #include "game/levels/main/level_06_grape.h"
 #include "tests/game/levels/level_stage.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ eng::GameObject* Piece(LevelStage& s, const std::string& name, Vec3 at, int orde
 
 int Order(const eng::GameObject* o) { return o->GetComponent<eng::SpriteRenderer>()->sortingOrder; }
 
-TEST(DragTest, FollowsAtItsOffsetStaysWhereDroppedAndKeepsIsActive) {
+using DragTest = testing_support::GameTest;
+
+TEST_F(DragTest, FollowsAtItsOffsetStaysWhereDroppedAndKeepsIsActive) {
   LevelStage s;
   eng::GameObject* star = Piece(s, "Star", {1, 1, 2});
   auto* drag = star->AddComponent<game::Drag>();
@@ -65,13 +68,13 @@ bool IsDragAfterReleaseWhenSwitchedOffWhileHeld() {
   return drag->IsDrag();
 }
 
-TEST(DragTest, SwitchedOffWhileHeldKeepsIsDragAfterTheRelease) {
+TEST_F(DragTest, SwitchedOffWhileHeldKeepsIsDragAfterTheRelease) {
   EXPECT_TRUE(IsDragAfterReleaseWhenSwitchedOffWhileHeld<game::Drag>());
   EXPECT_TRUE(IsDragAfterReleaseWhenSwitchedOffWhileHeld<game::Face>());
   EXPECT_TRUE(IsDragAfterReleaseWhenSwitchedOffWhileHeld<game::Grape>());
 }
 
-TEST(DragTest, PopUpDragsWithoutTheEnlargement) {
+TEST_F(DragTest, PopUpDragsWithoutTheEnlargement) {
   LevelStage s;
   eng::GameObject* card = Piece(s, "Card", {0, 0, 0});
   auto* drag = card->AddComponent<game::DragPopUp>();
@@ -85,7 +88,9 @@ TEST(DragTest, PopUpDragsWithoutTheEnlargement) {
   ExpectAt(card, {1, 0}, "a popup drag moves only while IsDrag");
 }
 
-TEST(Drag2Test, FliesHomeOnReleaseEvenWhenSwitchedOffWhileHeld) {
+using Drag2Test = testing_support::GameTest;
+
+TEST_F(Drag2Test, FliesHomeOnReleaseEvenWhenSwitchedOffWhileHeld) {
   LevelStage s;
   eng::GameObject* key = Piece(s, "Key", {2, -1, 0});
   auto* drag = key->AddComponent<game::Drag2>();
@@ -101,7 +106,9 @@ TEST(Drag2Test, FliesHomeOnReleaseEvenWhenSwitchedOffWhileHeld) {
   ExpectAt(key, {2, -1}, "home after 0.2 s");
 }
 
-TEST(Drag3Test, SitsAboveTheFingerAtDepthZeroAndFliesHome) {
+using Drag3Test = testing_support::GameTest;
+
+TEST_F(Drag3Test, SitsAboveTheFingerAtDepthZeroAndFliesHome) {
   LevelStage s;
   eng::GameObject* brush = Piece(s, "Brush", {-1, -1, 3});
   auto* drag = brush->AddComponent<game::Drag3>();
@@ -114,7 +121,9 @@ TEST(Drag3Test, SitsAboveTheFingerAtDepthZeroAndFliesHome) {
   ExpectAt(brush, {-1, -1});
 }
 
-TEST(DragItemTest, ReturnsUnlessDisableResetAndEveryPressReEnablesTheDrag) {
+using DragItemTest = testing_support::GameTest;
+
+TEST_F(DragItemTest, ReturnsUnlessDisableResetAndEveryPressReEnablesTheDrag) {
   LevelStage s;
   eng::GameObject* item = Piece(s, "Item", {0, -2, 0});
   auto* drag = item->AddComponent<game::DragItem>();
@@ -137,7 +146,9 @@ TEST(DragItemTest, ReturnsUnlessDisableResetAndEveryPressReEnablesTheDrag) {
   ExpectAt(item, {-2, 1}, "kept where dropped");
 }
 
-TEST(DragsTest, HeldInFrontAtFiftyThenBackToItsOwnOrder) {
+using DragsTest = testing_support::GameTest;
+
+TEST_F(DragsTest, HeldInFrontAtFiftyThenBackToItsOwnOrder) {
   LevelStage s;
   eng::GameObject* cup = Piece(s, "Cup", {0, 0, 0}, 4);
   auto* drag = cup->AddComponent<game::Drags>();
@@ -151,7 +162,9 @@ TEST(DragsTest, HeldInFrontAtFiftyThenBackToItsOwnOrder) {
   ExpectAt(cup, {1, 2}, "stays where dropped");
 }
 
-TEST(SmileTest, MarkedCompletedWhileHeldStaysPutSwitchedOffInFront) {
+using SmileTest = testing_support::GameTest;
+
+TEST_F(SmileTest, MarkedCompletedWhileHeldStaysPutSwitchedOffInFront) {
   LevelStage s;
   eng::GameObject* face = Piece(s, "Smile", {-2, -2, 0}, 2);
   auto* smile = face->AddComponent<game::Smile>();
@@ -166,7 +179,7 @@ TEST(SmileTest, MarkedCompletedWhileHeldStaysPutSwitchedOffInFront) {
   EXPECT_EQ(Order(face), 10);
 }
 
-TEST(SmileTest, OtherwiseFliesHomeAndCannotBeCaughtOnTheWay) {
+TEST_F(SmileTest, OtherwiseFliesHomeAndCannotBeCaughtOnTheWay) {
   LevelStage s;
   eng::GameObject* face = Piece(s, "Smile", {0, 0, 0}, 2);
   auto* smile = face->AddComponent<game::Smile>();
@@ -185,7 +198,9 @@ TEST(SmileTest, OtherwiseFliesHomeAndCannotBeCaughtOnTheWay) {
   EXPECT_EQ(Order(face), 2);
 }
 
-TEST(FaceTest, SwitchedOffAndCompletedItReportsIsTappedWithoutSoundOrScale) {
+using FaceTest = testing_support::GameTest;
+
+TEST_F(FaceTest, SwitchedOffAndCompletedItReportsIsTappedWithoutSoundOrScale) {
   LevelStage s;
   eng::GameObject* o = Piece(s, "Face", {0, 0, 0});
   auto* face = o->AddComponent<game::Face>();
@@ -221,7 +236,9 @@ struct CartScene {
   game::Cart *leftCart, *rightCart;
 };
 
-TEST(CombineDragTest, ACombinedCartDragsItsWholeGroupAndNothingMovesWhenDisabled) {
+using CombineDragTest = testing_support::GameTest;
+
+TEST_F(CombineDragTest, ACombinedCartDragsItsWholeGroupAndNothingMovesWhenDisabled) {
   LevelStage s;
   CartScene cart(s);
   cart.Join();
@@ -241,7 +258,7 @@ TEST(CombineDragTest, ACombinedCartDragsItsWholeGroupAndNothingMovesWhenDisabled
   EXPECT_FLOAT_EQ(cart.group->GetTransform().LocalScale().x, 1) << "no press feedback either";
 }
 
-TEST(CombineDragTest, BeforeTheJoinCartCarriesItsGroupAlongAndCloudDoesNot) {
+TEST_F(CombineDragTest, BeforeTheJoinCartCarriesItsGroupAlongAndCloudDoesNot) {
   LevelStage s;
   CartScene cart(s);
   s.DragTo({-1, 0}, {-1, 1});
@@ -261,7 +278,7 @@ TEST(CombineDragTest, BeforeTheJoinCartCarriesItsGroupAlongAndCloudDoesNot) {
   ExpectAt(cloudGroup, {3, 3});
 }
 
-TEST(CombineDragTest, TheEnabledFlagNeverBlocksAndHopNhacPressesItsDisabledGroup) {
+TEST_F(CombineDragTest, TheEnabledFlagNeverBlocksAndHopNhacPressesItsDisabledGroup) {
   LevelStage s;
   eng::GameObject* group = s.Point("Box", {0, 0});
   eng::GameObject* note = Piece(s, "Note", {0, 0, 0});

@@ -8,6 +8,7 @@
 
 #include "game/levels/framework/single_level_controller.h"
 #include "tests/game/levels/level_stage.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ void ExpectNear(Vec2 actual, Vec2 expected, const std::string& what) {
   EXPECT_NEAR(actual.y, expected.y, 0.02) << what;
 }
 
-TEST(HintTest, APressInTheFirstSecondDoesNotStopTheHintAndALaterOneDoes) {
+using HintTest = testing_support::GameTest;
+
+TEST_F(HintTest, APressInTheFirstSecondDoesNotStopTheHintAndALaterOneDoes) {
   LevelStage s;
   HintLevel h(s, HintType::MoveWithTwoPoints);
   const double shown = s.Now();
@@ -77,7 +80,7 @@ TEST(HintTest, APressInTheFirstSecondDoesNotStopTheHintAndALaterOneDoes) {
   EXPECT_EQ(h.Hand(), nullptr);
 }
 
-TEST(HintTest, EachAnimatedTypeStartsAtItsAnchorAndMovesAlongItsPath) {
+TEST_F(HintTest, EachAnimatedTypeStartsAtItsAnchorAndMovesAlongItsPath) {
   struct Case {
     HintType type;
     double at;  // seconds after ShowHint
@@ -121,7 +124,7 @@ TEST(HintTest, EachAnimatedTypeStartsAtItsAnchorAndMovesAlongItsPath) {
   }
 }
 
-TEST(HintTest, ThreePointCyclesEndWhereTheNextBeginsWithANewHand) {
+TEST_F(HintTest, ThreePointCyclesEndWhereTheNextBeginsWithANewHand) {
   LevelStage s;
   HintLevel h(s, HintType::MoveWithThreePoints);
   const double shown = s.Now();
@@ -136,7 +139,7 @@ TEST(HintTest, ThreePointCyclesEndWhereTheNextBeginsWithANewHand) {
   ExpectNear(h.HandAt(), h.At(h.root->Diem_1_3), "and starts a new one at the first point");
 }
 
-TEST(HintTest, TiltsForeshortenTheHand) {
+TEST_F(HintTest, TiltsForeshortenTheHand) {
   LevelStage s;
   HintLevel h(s, HintType::TapAndDrag);
   const double shown = s.Now();
@@ -147,7 +150,7 @@ TEST(HintTest, TiltsForeshortenTheHand) {
   EXPECT_NEAR(h.Hand()->GetTransform().LocalScale().y, 1, 1e-3);
 }
 
-TEST(HintTest, ZoomInMirrorsASecondHandThatAStopOnlyHides) {
+TEST_F(HintTest, ZoomInMirrorsASecondHandThatAStopOnlyHides) {
   LevelStage s;
   HintLevel h(s, HintType::ZoomIn);
   const double shown = s.Now();
@@ -166,7 +169,7 @@ TEST(HintTest, ZoomInMirrorsASecondHandThatAStopOnlyHides) {
   EXPECT_FALSE(second->ActiveSelf()) << "but hidden";
 }
 
-TEST(HintTest, StillHintsShowPressingHandsOrPhoneIconsThatDoNotMove) {
+TEST_F(HintTest, StillHintsShowPressingHandsOrPhoneIconsThatDoNotMove) {
   struct Case {
     HintType type;
     const char* hand;
@@ -194,7 +197,7 @@ TEST(HintTest, StillHintsShowPressingHandsOrPhoneIconsThatDoNotMove) {
   }
 }
 
-TEST(HintTest, MoveAndShakeEndsEachCycleWithThePhoneIcon) {
+TEST_F(HintTest, MoveAndShakeEndsEachCycleWithThePhoneIcon) {
   LevelStage s;
   HintLevel h(s, HintType::MoveAndShake);
   const double shown = s.Now();
@@ -207,7 +210,7 @@ TEST(HintTest, MoveAndShakeEndsEachCycleWithThePhoneIcon) {
   EXPECT_EQ(h.Hand()->Name(), "PointingHand") << "the next cycle brings the hand back";
 }
 
-TEST(HintTest, TheTwoPointHintShowsItsObject) {
+TEST_F(HintTest, TheTwoPointHintShowsItsObject) {
   LevelStage s;
   HintLevel h(s, HintType::MoveWithTwoPoints);
   eng::GameObject* arrow = s.Point("Arrow", {0, 0});
@@ -260,7 +263,7 @@ const HintRow kHintRows[] = {
     {HintType::ZoomIn, 2, "PointingHand", &A::DiemDeZoom_1, &A::DiemDeZoom_1, {3, 0}},
 };
 
-class HintTable : public ::testing::TestWithParam<HintRow> {
+class HintTable : public testing_support::GameTestWithParam<HintRow> {
  protected:
   Vec2 Point(const HintLevel& h, game::HintAnchor anchor, bool icon) const {
     if (icon) return h.At(s.hand->PointForHint);
@@ -308,7 +311,9 @@ INSTANTIATE_TEST_SUITE_P(EveryType, HintTable, ::testing::ValuesIn(kHintRows),
                            return std::string(eng::EnumNames<HintType>::names[static_cast<int>(tested.param.type)]);
                          });
 
-TEST(HintTableRows, EveryTypeHasARow) {
+using HintTableRows = testing_support::GameTest;
+
+TEST_F(HintTableRows, EveryTypeHasARow) {
   ASSERT_EQ(std::size(kHintRows), eng::EnumNames<HintType>::names.size());
   for (size_t i = 0; i < std::size(kHintRows); ++i) EXPECT_EQ(static_cast<size_t>(kHintRows[i].type), i);
 }

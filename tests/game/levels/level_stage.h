@@ -10,7 +10,6 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/colliders.h"
-#include "game/core/global_controller.h"
 #include "game/core/stage_controller.h"
 #include "game/levels/framework/hand.h"
 #include "game/levels/framework/sounds.h"
@@ -56,7 +55,6 @@ class RecordingHaptics : public eng::Haptics {
 class LevelStage {
  public:
   LevelStage() : sfx(*engine) {
-    game::GlobalController::ResetStatics();
     game::HapticController::SetHaptics(std::make_unique<RecordingHaptics>(haptics));
     eng::GameObject* cam = engine->CreateObject("Camera");
     cam->GetTransform().SetLocalPosition({0, 0, -10});

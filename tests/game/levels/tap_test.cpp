@@ -4,12 +4,15 @@
 #include "game/levels/framework/double_tap.h"
 #include "game/levels/framework/tap.h"
 #include "tests/game/levels/level_stage.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
 using level_test::LevelStage;
 
-TEST(TapTest, AReleaseWithinAQuarterSecondTapsAndTheTapStaysLatched) {
+using TapTest = testing_support::GameTest;
+
+TEST_F(TapTest, AReleaseWithinAQuarterSecondTapsAndTheTapStaysLatched) {
   struct Case {
     int heldFrames;  // at 60 frames a second; 15 frames is exactly 0.25 s
     bool taps;
@@ -27,7 +30,7 @@ TEST(TapTest, AReleaseWithinAQuarterSecondTapsAndTheTapStaysLatched) {
   }
 }
 
-TEST(TapTest, LatchedUntilTheLevelClearsIt) {
+TEST_F(TapTest, LatchedUntilTheLevelClearsIt) {
   LevelStage s;
   auto* tap = s.Box("Button", {1, 1, 0})->AddComponent<game::Tap>();
   for (int i = 0; i < 2; ++i) {
@@ -42,7 +45,7 @@ TEST(TapTest, LatchedUntilTheLevelClearsIt) {
   EXPECT_FALSE(tap->isTap) << "nothing sets it again without a tap";
 }
 
-TEST(TapTest, APressTakenWhileOffDoesNotCountWhenSwitchedOnBeforeTheRelease) {
+TEST_F(TapTest, APressTakenWhileOffDoesNotCountWhenSwitchedOnBeforeTheRelease) {
   LevelStage s;
   auto* tap = s.Box("Button", {0, 0, 0})->AddComponent<game::Tap>();
   s.RunFor(2);
@@ -55,7 +58,9 @@ TEST(TapTest, APressTakenWhileOffDoesNotCountWhenSwitchedOnBeforeTheRelease) {
   EXPECT_FALSE(tap->IsTap()) << "compared with the last press taken while on (none)";
 }
 
-TEST(DoubleTapTest, TwoPressesUnderHalfASecondApartAreADoubleTap) {
+using DoubleTapTest = testing_support::GameTest;
+
+TEST_F(DoubleTapTest, TwoPressesUnderHalfASecondApartAreADoubleTap) {
   struct Case {
     int framesApart;  // 30 frames is exactly 0.5 s
     bool doubleTap;
@@ -76,7 +81,7 @@ TEST(DoubleTapTest, TwoPressesUnderHalfASecondApartAreADoubleTap) {
   }
 }
 
-TEST(DoubleTapTest, StaysTrueUntilHalfASecondAfterTheLastPressAndCountsWhileSwitchedOff) {
+TEST_F(DoubleTapTest, StaysTrueUntilHalfASecondAfterTheLastPressAndCountsWhileSwitchedOff) {
   LevelStage s;
   auto* dt = s.Box("Cat", {0, 0, 0})->AddComponent<game::DoubleTap>();
   s.RunFor(1);

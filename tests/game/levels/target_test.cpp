@@ -10,6 +10,7 @@
 #include "game/levels/framework/goal_icon.h"
 #include "game/levels/framework/stage_point.h"
 #include "tests/game/levels/level_stage.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -57,7 +58,9 @@ struct SingleGoal {
 
 bool IsYellow(eng::Color c) { return c.r == 1 && c.b < 0.1f && c.g > 0.9f; }
 
-TEST(TargetTest, LevelPassFillsTheRingFliesIntoTheIconAndEndsTheLevelTwoAndAHalfSecondsLater) {
+using TargetTest = testing_support::GameTest;
+
+TEST_F(TargetTest, LevelPassFillsTheRingFliesIntoTheIconAndEndsTheLevelTwoAndAHalfSecondsLater) {
   LevelStage s;
   SingleGoal goal(s);
   eng::GameObject* star = s.Box("Star", {2, -1, 0});
@@ -146,7 +149,7 @@ struct ThreeGoals {
   eng::GameObject* bar;
 };
 
-TEST(TargetTest, ThreeTargetsFlyIntoTheirOwnIconsAndFinishLevel3EndsAfterTheLastTurnsYellow) {
+TEST_F(TargetTest, ThreeTargetsFlyIntoTheirOwnIconsAndFinishLevel3EndsAfterTheLastTurnsYellow) {
   LevelStage s;
   ThreeGoals goals(s);
   s.targets->ChangeObjectToFind_3(FakeSprite("a"), FakeSprite("b"), FakeSprite("c"));
@@ -201,7 +204,7 @@ TEST(TargetTest, ThreeTargetsFlyIntoTheirOwnIconsAndFinishLevel3EndsAfterTheLast
   EXPECT_EQ(t.Object_1->SiblingIndex(), result->SiblingIndex() + 3);
 }
 
-TEST(TargetTest, TwoTargetsGoOntoTheWinScreenEachToItsOwnPlaceEnlarged) {
+TEST_F(TargetTest, TwoTargetsGoOntoTheWinScreenEachToItsOwnPlaceEnlarged) {
   LevelStage s;
   ThreeGoals goals(s);
   game::TargetController& t = *s.targets;
@@ -239,7 +242,7 @@ TEST(TargetTest, TwoTargetsGoOntoTheWinScreenEachToItsOwnPlaceEnlarged) {
   }
 }
 
-TEST(TargetTest, DestroyCircleRemovesTheRingAndItsPendingFlightButNotAWaitingHandOver) {
+TEST_F(TargetTest, DestroyCircleRemovesTheRingAndItsPendingFlightButNotAWaitingHandOver) {
   {
     LevelStage s;
     SingleGoal goal(s);
@@ -266,7 +269,7 @@ TEST(TargetTest, DestroyCircleRemovesTheRingAndItsPendingFlightButNotAWaitingHan
   }
 }
 
-TEST(TargetTest, WithoutGoalIconsOrARingTemplateTheLevelStillEnds) {
+TEST_F(TargetTest, WithoutGoalIconsOrARingTemplateTheLevelStillEnds) {
   LevelStage s;
   s.targets->Circle_Green_Pref = {};
   eng::GameObject* star = s.Box("Star", {0, 0, 0});
@@ -278,7 +281,7 @@ TEST(TargetTest, WithoutGoalIconsOrARingTemplateTheLevelStillEnds) {
   EXPECT_FALSE(star->ActiveSelf()) << "it still flew and vanished";
 }
 
-TEST(TargetTest, PicturesChangeOnlyWhenEverySpriteIsGivenAndOneTargetRemovesTheIcons) {
+TEST_F(TargetTest, PicturesChangeOnlyWhenEverySpriteIsGivenAndOneTargetRemovesTheIcons) {
   LevelStage s;
   SingleGoal single(s);
   ThreeGoals goals(s);
@@ -299,7 +302,7 @@ TEST(TargetTest, PicturesChangeOnlyWhenEverySpriteIsGivenAndOneTargetRemovesTheI
   EXPECT_EQ(single.picture->GetComponent<eng::SpriteRenderer>()->sprite.name, "");
 }
 
-TEST(TargetTest, CheckDistanceIsPlanarAndInclusive) {
+TEST_F(TargetTest, CheckDistanceIsPlanarAndInclusive) {
   LevelStage s;
   struct Case {
     eng::Vec3 a, b;

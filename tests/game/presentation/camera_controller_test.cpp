@@ -4,11 +4,12 @@
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "game/presentation/camera_controller.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
 
-class CameraControllerTest : public ::testing::Test {
+class CameraControllerTest : public testing_support::GameTest {
  protected:
   // A rig with the controller, the game camera below it and the interface camera beside it.
   void Build(eng::Vec2 screen, float sceneSize) {

@@ -7,6 +7,7 @@
 
 #include "game/core/global_controller.h"
 #include "game/presentation/haptic_controller.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -19,16 +20,9 @@ class RecordingHaptics : public eng::Haptics {
   std::vector<eng::HapticEffect>& played_;
 };
 
-class HapticControllerTest : public ::testing::Test {
+class HapticControllerTest : public testing_support::GameTest {
  protected:
-  void SetUp() override {
-    game::GlobalController::ResetStatics();
-    game::HapticController::SetHaptics(std::make_unique<RecordingHaptics>(played));
-  }
-  void TearDown() override {
-    game::HapticController::SetHaptics(nullptr);
-    game::GlobalController::ResetStatics();
-  }
+  void SetUp() override { game::HapticController::SetHaptics(std::make_unique<RecordingHaptics>(played)); }
   std::vector<eng::HapticEffect> played;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/presentation/repeating_mesh.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -43,12 +44,14 @@ void ExpectPieces(const eng::ImageMesh& mesh, const std::vector<Piece>& expected
 
 const eng::Color kWhite{1, 1, 1, 1};
 
-TEST(RepeatingMeshTest, AnOffsetShowsTheRestOfTheCopyThenTheStartOfTheNext) {
+using RepeatingMeshTest = testing_support::GameTest;
+
+TEST_F(RepeatingMeshTest, AnOffsetShowsTheRestOfTheCopyThenTheStartOfTheNext) {
   ExpectPieces(game::BuildRepeatingMesh({0, 0, 100, 50}, {0.25f, 0, 1, 1}, kWhite),
                {{0, 75, 0, 50, 0.25f, 1, 0, 1}, {75, 100, 0, 50, 0, 0.25f, 0, 1}});
 }
 
-TEST(RepeatingMeshTest, TilingTwiceEachWayMakesFourWholeCopies) {
+TEST_F(RepeatingMeshTest, TilingTwiceEachWayMakesFourWholeCopies) {
   ExpectPieces(game::BuildRepeatingMesh({-10, -10, 20, 20}, {0, 0, 2, 2}, kWhite),
                {{-10, 0, -10, 0, 0, 1, 0, 1},
                 {0, 10, -10, 0, 0, 1, 0, 1},
@@ -56,13 +59,13 @@ TEST(RepeatingMeshTest, TilingTwiceEachWayMakesFourWholeCopies) {
                 {0, 10, 0, 10, 0, 1, 0, 1}});
 }
 
-TEST(RepeatingMeshTest, AVerticalOffsetCountsUpFromTheBottomOfThePicture) {
+TEST_F(RepeatingMeshTest, AVerticalOffsetCountsUpFromTheBottomOfThePicture) {
   // The lower half of the rectangle shows the top half of the picture (uv from the top: 0 to 0.5).
   ExpectPieces(game::BuildRepeatingMesh({0, 0, 10, 10}, {0, 0.5f, 1, 1}, kWhite),
                {{0, 10, 0, 5, 0, 1, 0, 0.5f}, {0, 10, 5, 10, 0, 1, 0.5f, 1}});
 }
 
-TEST(RepeatingMeshTest, MovingByWholeCopiesDrawsTheSame) {
+TEST_F(RepeatingMeshTest, MovingByWholeCopiesDrawsTheSame) {
   const eng::ImageMesh reference = game::BuildRepeatingMesh({0, 0, 100, 100}, {0.2f, 0.7f, 1.5f, 1}, kWhite);
   for (float shift : {1.0f, -1.0f, 3.0f}) {
     SCOPED_TRACE(shift);
@@ -71,7 +74,7 @@ TEST(RepeatingMeshTest, MovingByWholeCopiesDrawsTheSame) {
   }
 }
 
-TEST(RepeatingMeshTest, NothingWithoutArea) {
+TEST_F(RepeatingMeshTest, NothingWithoutArea) {
   EXPECT_TRUE(game::BuildRepeatingMesh({0, 0, 0, 10}, {0, 0, 1, 1}, kWhite).vertices.empty());
   EXPECT_TRUE(game::BuildRepeatingMesh({0, 0, 10, 10}, {0, 0, 1, 0}, kWhite).vertices.empty());
 }

@@ -25,12 +25,13 @@
 #include "game/presentation/plane_mesh.h"
 #include "game/presentation/quick_anim_player.h"
 #include "tests/engine/storage/temp_dir.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
 
 // A content folder of its own, with two stand-in sprites.
-class SceneComponentsTest : public ::testing::Test {
+class SceneComponentsTest : public testing_support::GameTest {
  protected:
   SceneComponentsTest() : engine(dir.Path().c_str()) {
     engine->GetAssets().SetProvider<eng::Sprite>([](std::string_view name) -> std::shared_ptr<eng::Sprite> {

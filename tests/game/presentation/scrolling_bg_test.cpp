@@ -8,6 +8,7 @@
 #include "game/presentation/repeating_image.h"
 #include "game/presentation/scrolling_bg.h"
 #include "game/presentation/scrolling_mesh.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // screen (5.625 world units wide at the stage size 5).
 float ExpectedRatio(float length) { return (length / 1080.0f) / 5.625f; }
 
-class ScrollingBgTest : public ::testing::Test {
+class ScrollingBgTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     eng::GameObject* canvas = engine->CreateObject("Canvas");
@@ -84,7 +85,9 @@ TEST_F(ScrollingBgTest, AFollowedTargetScrollsThePictureByItsMovement) {
   EXPECT_EQ(Y(), 0);
 }
 
-TEST(ScrollingMeshTest, APlaneScrollsItsTextureByTheTargetsMovement) {
+using ScrollingMeshTest = testing_support::GameTest;
+
+TEST_F(ScrollingMeshTest, APlaneScrollsItsTextureByTheTargetsMovement) {
   testing_support::TestEngine engine;
   eng::GameObject* target = engine->CreateObject("Player");
   eng::GameObject* backdrop = engine->CreateObject("Backdrop");

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "game/core/global_controller.h"
 #include "game/presentation/sound_controller.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -26,13 +27,9 @@ Clip MakeClip(const std::string& name, double seconds) {
   return eng::AudioClip::FromMono(name, mono);
 }
 
-class SoundControllerTest : public ::testing::Test {
+class SoundControllerTest : public testing_support::GameTest {
  protected:
-  void SetUp() override {
-    game::GlobalController::ResetStatics();
-    sound = engine->CreateObject("Sound")->AddComponent<game::SoundController>();
-  }
-  void TearDown() override { game::GlobalController::ResetStatics(); }
+  void SetUp() override { sound = engine->CreateObject("Sound")->AddComponent<game::SoundController>(); }
 
   std::vector<Clip> Clips(int count, double seconds) {
     std::vector<Clip> clips;

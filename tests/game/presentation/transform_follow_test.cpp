@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "game/presentation/transform_follow.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
 
-class TransformFollowTest : public ::testing::Test {
+class TransformFollowTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     target = engine->CreateObject("Target");

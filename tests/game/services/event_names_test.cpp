@@ -2,17 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "game/services/analytics/event_names.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
 using namespace game::event_name;
 
-TEST(EventNamesTest, LevelNumbersHaveAtLeastThreeDigits) {
+using EventNamesTest = testing_support::GameTest;
+
+TEST_F(EventNamesTest, LevelNumbersHaveAtLeastThreeDigits) {
   const std::pair<int, const char*> cases[] = {{7, "007"}, {42, "042"}, {123, "123"}, {1000, "1000"}};
   for (const auto& [level, nnn] : cases) EXPECT_EQ(Nnn(level), nnn) << "level " << level;
 }
 
-TEST(EventNamesTest, NamesCarryThePaddedNumberButTheMilestoneThePlainOne) {
+TEST_F(EventNamesTest, NamesCarryThePaddedNumberButTheMilestoneThePlainOne) {
   EXPECT_EQ(Checkpoint(7), "checkpoint_007");
   EXPECT_EQ(HintLevel(42), "hint_level_042");
   EXPECT_EQ(SkipLevel(123), "skip_level_123");

@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/shop/char_anim_controller.h"
 #include "tests/engine/anim/anim_content.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr const char* kRunner = R"({
   ]
 })";
 
-class CharAnimControllerTest : public ::testing::Test {
+class CharAnimControllerTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     content.Write("Runner.json", kRunner);
@@ -159,7 +160,9 @@ TEST_F(CharAnimControllerTest, DisablingTheAnimatorDropsTheRagdollAndPlayingStan
   EXPECT_TRUE(Shape("Hip")->isTrigger) << "asked to keep the ragdoll off";
 }
 
-TEST(CharAnimControllerBareTest, WithoutAnAnimatorNothingHappens) {
+using CharAnimControllerBareTest = testing_support::GameTest;
+
+TEST_F(CharAnimControllerBareTest, WithoutAnAnimatorNothingHappens) {
   anim_test::AnimContent content;
   auto* controller = content.Engine()->CreateObject("Nobody")->AddComponent<game::CharAnimController>();
   controller->PlayAnim(CharacterAnimationState::Run);

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/shop/character_live_asset_controller.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -22,7 +23,7 @@ eng::AssetRef<eng::Sprite> Picture(const std::string& name) {
 
 // A mannequin with four accessory slots (the third empty) and three skins: skin 0 holds
 // accessory 3, skin 1 has none; skin 2 is left out of attachedWeapons and so has none either.
-class MannequinTest : public ::testing::Test {
+class MannequinTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     eng::GameObject* body = engine->CreateObject("Mannequin");
@@ -92,7 +93,9 @@ TEST_F(MannequinTest, SkinBeyondThePicturesKeepsThePictureAndShowsTheLastAccesso
   EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
 }
 
-TEST(MannequinBareTest, WithoutAccessoriesOnlyThePictureChanges) {
+using MannequinBareTest = testing_support::GameTest;
+
+TEST_F(MannequinBareTest, WithoutAccessoriesOnlyThePictureChanges) {
   testing_support::TestEngine engine;
   eng::GameObject* body = engine->CreateObject("Mannequin");
   auto* live = body->AddComponent<game::CharacterLiveAssetController>();

@@ -14,6 +14,7 @@
 #include "game/shop/animation_event_controller.h"
 #include "game/shop/skeleton_anim_controller.h"
 #include "tests/engine/anim/anim_content.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ constexpr const char* kStage = R"({
   ]
 })";
 
-class SkeletonAnimControllerTest : public ::testing::Test {
+class SkeletonAnimControllerTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     content.Write("assets/skeletons/puppet.json", kPuppet);

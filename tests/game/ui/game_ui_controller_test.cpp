@@ -20,6 +20,7 @@
 #include "game/ui/shop_link.h"
 #include "game/ui/ui_settings.h"
 #include "tests/game/support/fake_services.h"
+#include "tests/game/support/game_test.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace {
@@ -29,13 +30,12 @@ using game::GlobalController;
 using game::LevelType;
 using game::StageScreen;
 
-class GameUITest : public ::testing::Test, protected ui_testing::UiFixture {
+class GameUITest : public testing_support::GameTest, protected ui_testing::UiFixture {
  protected:
   void SetUp() override {
     GlobalController::SetRegionOverride("US");
     GlobalController::CurrentLevelIndex = 12;
   }
-  void TearDown() override { GlobalController::SetRegionOverride(""); }
 
   // The persistent services a visit finds, then the interface.
   void Build(bool testMode = false) {
@@ -378,7 +378,6 @@ TEST_F(GameUITest, ANewCountReplacesOneUnderWay) {
 }
 
 TEST_F(GameUITest, TheCounterStartsAtTheSavedCoins) {
-  GlobalController::ResetStatics();
   Build();
   data->Data.Coin = 345;
   BuildInterface();
@@ -411,7 +410,9 @@ TEST_F(GameUITest, TheShopBadgeFollowsUnlockedItemsNotYetOwned) {
   EXPECT_TRUE(coins().shopNoti->ActiveSelf());
 }
 
-TEST(ShopBadge, NewItemsAreUnlockedAndNotOwned) {
+using ShopBadge = testing_support::GameTest;
+
+TEST_F(ShopBadge, NewItemsAreUnlockedAndNotOwned) {
   struct Shop : game::ShopLink {
     std::vector<game::ShopItemState> skins, weapons;
     std::vector<game::ShopItemState> Skins() const override { return skins; }

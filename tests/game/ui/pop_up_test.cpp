@@ -10,13 +10,14 @@
 #include "game/ui/ui_ads.h"
 #include "game/ui/ui_button.h"
 #include "tests/game/support/fake_services.h"
+#include "tests/game/support/game_test.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace {
 
 using game::GlobalController;
 
-class PopUpTest : public ::testing::Test, protected ui_testing::UiFixture {
+class PopUpTest : public testing_support::GameTest, protected ui_testing::UiFixture {
  protected:
   void SetUp() override {
     GlobalController::SetRegionOverride("RU");  // where the banner can be hidden
@@ -25,7 +26,6 @@ class PopUpTest : public ::testing::Test, protected ui_testing::UiFixture {
     popup = Place("UI/PopUp")->GetComponent<game::PopUp>();
     popup->callButton.Reset(opener);
   }
-  void TearDown() override { GlobalController::SetRegionOverride(""); }
 
   testing_support::CallLog log;
   testing_support::FakeMediation mediation{log};
@@ -77,7 +77,7 @@ TEST_F(PopUpTest, TheYesControlRunsTheCallbackOnceAndCloses) {
   EXPECT_FLOAT_EQ(popup->content->Alpha(), 0);
 }
 
-class AdsPanelTest : public ::testing::Test, protected ui_testing::UiFixture {
+class AdsPanelTest : public testing_support::GameTest, protected ui_testing::UiFixture {
  protected:
   void SetUp() override {
     GlobalController::SetRegionOverride("RU");
@@ -88,7 +88,6 @@ class AdsPanelTest : public ::testing::Test, protected ui_testing::UiFixture {
     panel->canvas->alpha = 0;
     engine.Step();
   }
-  void TearDown() override { GlobalController::SetRegionOverride(""); }
 
   testing_support::CallLog log;
   testing_support::FakeMediation mediation{log};

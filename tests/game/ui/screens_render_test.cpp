@@ -20,6 +20,7 @@
 #include "game/ui/ui_progress.h"
 #include "game/ui/ui_settings.h"
 #include "tests/engine/render/offscreen_target.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -41,10 +42,9 @@ bool Near(testing_support::Rgba a, testing_support::Rgba b) {
   return std::abs(a.r - b.r) < 6 && std::abs(a.g - b.g) < 6 && std::abs(a.b - b.b) < 6;
 }
 
-class ScreensRender : public ::testing::Test {
+class ScreensRender : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    GlobalController::ResetStatics();
     GlobalController::CurrentLevelIndex = 12;
     if (!view.Target().Ok()) GTEST_SKIP() << "no offscreen OpenGL renderer: " << SDL_GetError();
     engine().SetPrefs(eng::PrefStore::InMemory());
@@ -54,7 +54,6 @@ class ScreensRender : public ::testing::Test {
     ASSERT_NE(ui, nullptr);
     Run(0.1);
   }
-  void TearDown() override { GlobalController::ResetStatics(); }
 
   eng::Engine& engine() { return view.Engine(); }
   void Run(double seconds) {

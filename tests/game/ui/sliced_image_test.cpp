@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "game/ui/sliced_image.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct SliceCase {
   float corner;  // drawn across
 };
 
-class SlicedImageTest : public ::testing::TestWithParam<SliceCase> {};
+class SlicedImageTest : public testing_support::GameTestWithParam<SliceCase> {};
 
 TEST_P(SlicedImageTest, CornersKeepTheirSize) {
   testing_support::TestEngine engine;
@@ -61,7 +62,7 @@ struct FillCase {
   float from, to;  // the part of x shown
 };
 
-class SlicedFillTest : public ::testing::TestWithParam<FillCase> {};
+class SlicedFillTest : public testing_support::GameTestWithParam<FillCase> {};
 
 TEST_P(SlicedFillTest, AHorizontalFillCutsThePanelAtItsEdge) {
   testing_support::TestEngine engine;

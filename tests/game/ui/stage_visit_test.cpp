@@ -9,6 +9,7 @@
 #include "game/core/stage_controller.h"
 #include "game/core/stage_screens.h"
 #include "game/ui/game_ui_controller.h"
+#include "tests/game/support/game_test.h"
 #include "tests/game/support/stage_session.h"
 
 namespace {
@@ -17,14 +18,10 @@ using game::GameUIController;
 using game::GlobalController;
 using game::StageController;
 
-class StageVisitTest : public ::testing::Test {
+class StageVisitTest : public testing_support::GameTest {
  protected:
   void SetUp() override { GlobalController::SetRegionOverride("US"); }
-  void TearDown() override {
-    session.Quit();
-    GlobalController::SetRegionOverride("");
-    GlobalController::ResetStatics();
-  }
+  void TearDown() override { session.Quit(); }
   GameUIController& ui() { return *GameUIController::Instance(); }
 
   testing_support::StageSession session;

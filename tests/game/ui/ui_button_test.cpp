@@ -7,6 +7,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_toggle_sprite_swap.h"
+#include "tests/game/support/game_test.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ using game::UIToggleSpriteSwap;
 
 constexpr eng::Vec2 kCentre{540, 960};
 
-class UIButtonTest : public ::testing::Test, protected ui_testing::UiFixture {
+class UIButtonTest : public testing_support::GameTest, protected ui_testing::UiFixture {
  protected:
   void SetUp() override {
     eng::GameObject* o = Place("UI/Controls/PillButton");
@@ -140,7 +141,7 @@ TEST_F(UIButtonTest, DragsArePassedToItsList) {
   EXPECT_EQ(presses, 1) << "a drag under the press threshold is still a press";
 }
 
-class UIToggleTest : public ::testing::Test, protected ui_testing::UiFixture {
+class UIToggleTest : public testing_support::GameTest, protected ui_testing::UiFixture {
  protected:
   void SetUp() override {
     eng::GameObject* o = Place("UI/Controls/Toggle");

@@ -1,25 +1,20 @@
 #pragma once
-// A fresh engine for interface tests: an in-memory preference store, fresh game statics, a
-// screen-space canvas at the design size, and pointer input through the real input path, one
-// frame per step.
+// A fresh engine for interface tests, beside the fresh process state of their base fixture
+// (GameTest): an in-memory preference store, a screen-space canvas at the design size, and
+// pointer input through the real input path, one frame per step.
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
-#include "game/core/global_controller.h"
 #include "tests/support/test_engine.h"
 
 namespace ui_testing {
 
 class UiFixture {
  public:
-  UiFixture() {
-    game::GlobalController::ResetStatics();
-    engine->SetPrefs(eng::PrefStore::InMemory());
-  }
-  ~UiFixture() { game::GlobalController::ResetStatics(); }
+  UiFixture() { engine->SetPrefs(eng::PrefStore::InMemory()); }
 
   // A screen-space canvas, made on first use.
   eng::GameObject* Canvas() {

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/ui_progress.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
 
-class UIProgressTest : public ::testing::Test {
+class UIProgressTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     eng::GameObject* root = engine->CreateObject("Bar");

@@ -8,6 +8,7 @@
 #include "engine/platform/store_review.h"
 #include "game/core/global_controller.h"
 #include "game/ui/ui_rate_us.h"
+#include "tests/game/support/game_test.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ struct RecordingReview : eng::StoreReview {
   void LaunchReviewFlow() override {}
 };
 
-class RateUsTest : public ::testing::Test, protected ui_testing::UiFixture {
+class RateUsTest : public testing_support::GameTest, protected ui_testing::UiFixture {
  protected:
   void SetUp() override {
     auto* global = engine->CreateObject("Global")->AddComponent<GlobalController>();

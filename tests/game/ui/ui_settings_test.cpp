@@ -9,6 +9,7 @@
 #include "game/presentation/sound_controller.h"
 #include "game/ui/ui_settings.h"
 #include "tests/game/support/fake_services.h"
+#include "tests/game/support/game_test.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ using game::GlobalController;
 using game::UISettings;
 using game::UIToggleSpriteSwap;
 
-class UISettingsTest : public ::testing::Test, protected ui_testing::UiFixture {
+class UISettingsTest : public testing_support::GameTest, protected ui_testing::UiFixture {
  protected:
   void SetUp() override {
     GlobalController::SetRegionOverride("US");
@@ -25,7 +26,6 @@ class UISettingsTest : public ::testing::Test, protected ui_testing::UiFixture {
     sound = engine->CreateObject("Sound")->AddComponent<game::SoundController>();
     settings = Place("UI/Settings")->GetComponent<UISettings>();
   }
-  void TearDown() override { GlobalController::SetRegionOverride(""); }
   void Open() {
     settings->Show();
     engine.RunFor(0.2);

@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/global_controller.h"
 #include "game/core/stage_controller.h"
 #include "tests/game/support/level_play.h"
 
@@ -17,7 +16,6 @@ inline constexpr float kLift = 1.5f;
 class FirstLevelStage : public testing_support::LevelPlay {
  public:
   explicit FirstLevelStage(int number) {
-    game::GlobalController::ResetStatics();
     AddMainCamera();
     eng::GameObject* stageObject = engine->CreateObject("Stage");
     stage = stageObject->AddComponent<game::StageController>();

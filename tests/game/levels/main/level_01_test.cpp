@@ -7,6 +7,7 @@
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/main/level_01.h"
 #include "tests/game/levels/main/first_levels_stage.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ void ExpectNear(Vec2 actual, Vec2 expected, float tolerance, const char* what) {
 
 Vec2 HandAt(const GameManager_Lv1& script) { return script.hand->GetTransform().Position().xy(); }
 
-TEST(Level1Test, TheTutorialHandShowsTheStarThenTheFaceAndStaysAwayOnceTheFaceIsTaken) {
+using Level1Test = testing_support::GameTest;
+
+TEST_F(Level1Test, TheTutorialHandShowsTheStarThenTheFaceAndStaysAwayOnceTheFaceIsTaken) {
   FirstLevelStage s(1);
   auto* script = s.Script<GameManager_Lv1>();
   ASSERT_NE(script, nullptr);
@@ -67,7 +70,7 @@ TEST(Level1Test, TheTutorialHandShowsTheStarThenTheFaceAndStaysAwayOnceTheFaceIs
   EXPECT_FALSE(s.Passed());
 }
 
-TEST(Level1Test, TheFaceDraggedBeforeTheStarNeitherSticksNorWins) {
+TEST_F(Level1Test, TheFaceDraggedBeforeTheStarNeitherSticksNorWins) {
   FirstLevelStage s(1);
   auto* script = s.Script<GameManager_Lv1>();
   eng::GameObject* smile = s.Find("Smile");
@@ -86,7 +89,7 @@ TEST(Level1Test, TheFaceDraggedBeforeTheStarNeitherSticksNorWins) {
   EXPECT_FALSE(s.Passed()) << "a tap before the face is placed does nothing";
 }
 
-TEST(Level1Test, TheFacePlacedOnTheRaisedStarTakesTheTapAndTheStarIsFound) {
+TEST_F(Level1Test, TheFacePlacedOnTheRaisedStarTakesTheTapAndTheStarIsFound) {
   FirstLevelStage s(1);
   auto* script = s.Script<GameManager_Lv1>();
   eng::GameObject* star = s.Find("Star");
@@ -120,7 +123,7 @@ TEST(Level1Test, TheFacePlacedOnTheRaisedStarTakesTheTapAndTheStarIsFound) {
   EXPECT_TRUE(s.targets->WinHandedOver());
 }
 
-TEST(Level1Test, TheHintsTwoGesturesPlaceTheFace) {
+TEST_F(Level1Test, TheHintsTwoGesturesPlaceTheFace) {
   FirstLevelStage s(1);
   const auto* hint = s.level->GetComponent<game::SingleLevelController>();
   ASSERT_EQ(hint->hintType, game::HintType::MoveWithFourPoints_2);
@@ -130,7 +133,7 @@ TEST(Level1Test, TheHintsTwoGesturesPlaceTheFace) {
   EXPECT_TRUE(s.Script<GameManager_Lv1>()->m_dr->Iscompleted());
 }
 
-TEST(Level1Test, AMissingPlaceOrFaceIsLoggedAndTheLevelStops) {
+TEST_F(Level1Test, AMissingPlaceOrFaceIsLoggedAndTheLevelStops) {
   const std::pair<const char*, const char*> cases[] = {{"Star/Pos", "Pos not found"}, {"Smile", "Smile tranform not found"}};
   for (const auto& [path, message] : cases) {
     SCOPED_TRACE(path);

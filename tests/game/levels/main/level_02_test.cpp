@@ -8,6 +8,7 @@
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/main/level_02.h"
 #include "tests/game/levels/main/first_levels_stage.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ void ExpectSamePlace(const eng::GameObject* a, const eng::GameObject* b) {
   EXPECT_NEAR(a->GetTransform().Position().y, b->GetTransform().Position().y, 1e-4);
 }
 
-TEST(Level2Test, EitherPieceCarriedOntoTheTouchedOtherMakesTheIceCreamWhichATapFinds) {
+using Level2Test = testing_support::GameTest;
+
+TEST_F(Level2Test, EitherPieceCarriedOntoTheTouchedOtherMakesTheIceCreamWhichATapFinds) {
   struct Case {
     const char* carried;
     Vec2 grip;
@@ -68,7 +71,7 @@ TEST(Level2Test, EitherPieceCarriedOntoTheTouchedOtherMakesTheIceCreamWhichATapF
   }
 }
 
-TEST(Level2Test, PiecesPutTogetherBeforeTheOtherIsTouchedJoinOnlyWhenItIsTaken) {
+TEST_F(Level2Test, PiecesPutTogetherBeforeTheOtherIsTouchedJoinOnlyWhenItIsTaken) {
   FirstLevelStage s(2);
   auto* script = s.Script<GameManager_Lv2>();
   eng::GameObject* kem = s.Find("Kem");
@@ -89,7 +92,7 @@ TEST(Level2Test, PiecesPutTogetherBeforeTheOtherIsTouchedJoinOnlyWhenItIsTaken) 
   EXPECT_FALSE(s.Passed());
 }
 
-TEST(Level2Test, TheHintsTwoStrokesTouchTheConeAndCarryTheScoopOntoIt) {
+TEST_F(Level2Test, TheHintsTwoStrokesTouchTheConeAndCarryTheScoopOntoIt) {
   FirstLevelStage s(2);
   const auto* hint = s.level->GetComponent<game::SingleLevelController>();
   ASSERT_EQ(hint->hintType, game::HintType::MoveWithFourPoints_2);
@@ -100,7 +103,7 @@ TEST(Level2Test, TheHintsTwoStrokesTouchTheConeAndCarryTheScoopOntoIt) {
   EXPECT_TRUE(s.Script<GameManager_Lv2>()->isCombined) << "the second carries the scoop onto it";
 }
 
-TEST(Level2Test, AMissingConeIsLoggedAndAMissingScoopSilentlyStopsTheLevel) {
+TEST_F(Level2Test, AMissingConeIsLoggedAndAMissingScoopSilentlyStopsTheLevel) {
   const std::pair<const char*, const char*> cases[] = {{"Cone", "Cone tranform not found"}, {"Kem", nullptr}};
   for (const auto& [path, message] : cases) {
     SCOPED_TRACE(path);

@@ -10,6 +10,7 @@
 #include "game/levels/main/level_03.h"
 #include "game/levels/main/level_03_dolar.h"
 #include "tests/game/levels/main/first_levels_stage.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ using game::GameManager_Lv3;
 
 int Order(const eng::GameObject* bill) { return bill->GetComponent<eng::SpriteRenderer>()->sortingOrder; }
 
-TEST(Level3Test, ABillJoinsTheOtherOnlyWhenLetGoAndTheBundleTakesTheTap) {
+using Level3Test = testing_support::GameTest;
+
+TEST_F(Level3Test, ABillJoinsTheOtherOnlyWhenLetGoAndTheBundleTakesTheTap) {
   FirstLevelStage s(3);
   auto* script = s.Script<GameManager_Lv3>();
   eng::GameObject* dolar = s.Find("Dolar");
@@ -56,7 +59,7 @@ TEST(Level3Test, ABillJoinsTheOtherOnlyWhenLetGoAndTheBundleTakesTheTap) {
   EXPECT_TRUE(s.FoundObjectIs(bundle));
 }
 
-TEST(Level3Test, BillsLyingTogetherJoinOnceTheUntouchedOneIsTouched) {
+TEST_F(Level3Test, BillsLyingTogetherJoinOnceTheUntouchedOneIsTouched) {
   FirstLevelStage s(3);
   auto* script = s.Script<GameManager_Lv3>();
   const Vec2 dolar = s.At("Dolar");
@@ -69,7 +72,7 @@ TEST(Level3Test, BillsLyingTogetherJoinOnceTheUntouchedOneIsTouched) {
   EXPECT_TRUE(script->isCombined);
 }
 
-TEST(Level3Test, APressedBillComesToTheFrontEvenWithItsComponentSwitchedOff) {
+TEST_F(Level3Test, APressedBillComesToTheFrontEvenWithItsComponentSwitchedOff) {
   FirstLevelStage s(3);
   eng::GameObject* dolar = s.Find("Dolar");
   eng::GameObject* dolar1 = s.Find("Dolar1");
@@ -84,7 +87,7 @@ TEST(Level3Test, APressedBillComesToTheFrontEvenWithItsComponentSwitchedOff) {
   EXPECT_EQ(Order(dolar), game::Dolar::kFrontOrder);
 }
 
-TEST(Level3Test, TheHintsTwoStrokesTouchThePileAndDropTheLooseBillOnIt) {
+TEST_F(Level3Test, TheHintsTwoStrokesTouchThePileAndDropTheLooseBillOnIt) {
   FirstLevelStage s(3);
   const auto* hint = s.level->GetComponent<game::SingleLevelController>();
   ASSERT_EQ(hint->hintType, game::HintType::MoveWithFourPoints_2);
@@ -96,7 +99,7 @@ TEST(Level3Test, TheHintsTwoStrokesTouchThePileAndDropTheLooseBillOnIt) {
   EXPECT_TRUE(s.Script<GameManager_Lv3>()->isCombined) << "the second drops the loose bill on it";
 }
 
-TEST(Level3Test, AMissingBillIsLoggedAndTheLevelStops) {
+TEST_F(Level3Test, AMissingBillIsLoggedAndTheLevelStops) {
   const std::pair<const char*, const char*> cases[] = {{"Dolar", "Dolar not found"}, {"Dolar1", "Dolar1 not found"}};
   for (const auto& [path, message] : cases) {
     SCOPED_TRACE(path);

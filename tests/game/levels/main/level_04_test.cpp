@@ -8,6 +8,7 @@
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/main/level_04.h"
 #include "tests/game/levels/main/first_levels_stage.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ void ExpectServed(const FirstLevelStage& s, const GameManager_Lv4& script, eng::
   EXPECT_FALSE(s.Passed());
 }
 
-TEST(Level4Test, NoodlesLeftInTheHatWaitForTheHatToBeTouched) {
+using Level4Test = testing_support::GameTest;
+
+TEST_F(Level4Test, NoodlesLeftInTheHatWaitForTheHatToBeTouched) {
   FirstLevelStage s(4);
   auto* script = s.Script<GameManager_Lv4>();
   eng::GameObject* noodle = s.Find("Noodle");
@@ -69,7 +72,7 @@ TEST(Level4Test, NoodlesLeftInTheHatWaitForTheHatToBeTouched) {
   EXPECT_TRUE(s.FoundObjectIs(noodle));
 }
 
-TEST(Level4Test, NoodlesCarriedToTheTouchedHatOrTheHatCarriedUnderThemSettleWhileHeld) {
+TEST_F(Level4Test, NoodlesCarriedToTheTouchedHatOrTheHatCarriedUnderThemSettleWhileHeld) {
   struct Route {
     const char* name;
     bool carryNoodles;
@@ -105,7 +108,7 @@ TEST(Level4Test, NoodlesCarriedToTheTouchedHatOrTheHatCarriedUnderThemSettleWhil
   }
 }
 
-TEST(Level4Test, TheHintsTwoGesturesPutTheHatOnTheTableAndTheNoodlesInIt) {
+TEST_F(Level4Test, TheHintsTwoGesturesPutTheHatOnTheTableAndTheNoodlesInIt) {
   FirstLevelStage s(4);
   const auto* hint = s.level->GetComponent<game::SingleLevelController>();
   ASSERT_EQ(hint->hintType, game::HintType::MoveWithFourPoints_2);
@@ -115,7 +118,7 @@ TEST(Level4Test, TheHintsTwoGesturesPutTheHatOnTheTableAndTheNoodlesInIt) {
   EXPECT_TRUE(s.Script<GameManager_Lv4>()->Noodle_dr->Iscompleted());
 }
 
-TEST(Level4Test, AMissingOpeningOrNoodlesIsLoggedAndTheLevelStops) {
+TEST_F(Level4Test, AMissingOpeningOrNoodlesIsLoggedAndTheLevelStops) {
   const std::pair<const char*, const char*> cases[] = {{"Hat/Pos", "Pos not found"}, {"Noodle", "Noodle not found"}};
   for (const auto& [path, message] : cases) {
     SCOPED_TRACE(path);

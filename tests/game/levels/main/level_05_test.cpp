@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "game/levels/main/level_05_nose.h"
 #include "tests/game/levels/main/level_visit.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using eng::Vec2;
 using game::Nose;
 using level_visit::LevelVisit;
 
-class Level5Test : public ::testing::Test {
+class Level5Test : public testing_support::GameTest {
  protected:
   void SetUp() override {
     nose = s.Script<Nose>();

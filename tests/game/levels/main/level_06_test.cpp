@@ -7,6 +7,7 @@
 #include "engine/physics/colliders.h"
 #include "game/levels/main/level_06.h"
 #include "tests/game/levels/main/level_visit.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using level_visit::LevelVisit;
 constexpr float kLift = 1.5f;  // the grapes hang this far above the finger
 constexpr Vec2 kAway{-2.5f, -5.5f};  // a free spot of the blanket, far from either piece
 
-class Level6Test : public ::testing::Test {
+class Level6Test : public testing_support::GameTest {
  protected:
   void SetUp() override {
     script = s.Script<GameManager_Lv6>();

@@ -7,6 +7,7 @@
 #include "game/levels/framework/drag_item.h"
 #include "game/levels/main/level_07.h"
 #include "tests/game/levels/main/level_visit.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using level_visit::LevelVisit;
 
 constexpr float kLift = 1.0f;  // the 7 is held this far above the finger
 
-class Level7Test : public ::testing::Test {
+class Level7Test : public testing_support::GameTest {
  protected:
   void SetUp() override {
     script = s.Script<GameManager_Lv7>();
@@ -108,7 +109,9 @@ TEST_F(Level7Test, TheScenesDigitsFlyBackWhenDropped) {
   EXPECT_NEAR((s.At("Number_5") - five).Length(), 0, 1e-3);
 }
 
-TEST(Level7AloneTest, WithoutTheTitlesSevenTheLevelSaysSoAndWaits) {
+using Level7AloneTest = testing_support::GameTest;
+
+TEST_F(Level7AloneTest, WithoutTheTitlesSevenTheLevelSaysSoAndWaits) {
   eng::log::Capture log;
   LevelVisit s{7};
   s.ui->inGameBar->level7.Reset();

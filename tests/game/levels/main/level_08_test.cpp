@@ -7,6 +7,7 @@
 #include "engine/physics/colliders.h"
 #include "game/levels/main/level_08.h"
 #include "tests/game/levels/main/level_visit.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using level_visit::LevelVisit;
 
 constexpr float kLift = 1.5f;  // straw and glass are held this far above the finger
 
-class Level8Test : public ::testing::Test {
+class Level8Test : public testing_support::GameTest {
  protected:
   void SetUp() override {
     script = s.Script<GameManager_Lv8>();

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/levels/main/level_09.h"
 #include "tests/game/levels/main/level_visit.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using eng::Vec2;
 using game::GameManager_Lv9;
 using level_visit::LevelVisit;
 
-class Level9Test : public ::testing::Test {
+class Level9Test : public testing_support::GameTest {
  protected:
   void SetUp() override {
     script = s.Script<GameManager_Lv9>();

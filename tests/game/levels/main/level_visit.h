@@ -23,7 +23,6 @@ inline constexpr eng::Vec2 kTitleSeven{0.62f, 7.08f};
 class LevelVisit : public testing_support::LevelPlay {
  public:
   explicit LevelVisit(int number) {
-    game::GlobalController::ResetStatics();
     game::GlobalController::CurrentLevelIndex = number;
     AddMainCamera();
     eng::GameObject* stageObject = engine->CreateObject("Stage");

@@ -16,6 +16,7 @@
 #include "engine/render/sprite_manifest.h"
 #include "engine/render/sprite_sources.h"
 #include "game/autoplay/solution.h"
+#include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -36,7 +37,9 @@ bool HasVisibleTexels(SDL_Surface& s) {
   return visible;
 }
 
-TEST(Levels5To9Content, EveryDrawnPictureRasterisesToSomething) {
+using Levels5To9Content = testing_support::GameTest;
+
+TEST_F(Levels5To9Content, EveryDrawnPictureRasterisesToSomething) {
   const auto manifest = eng::SpriteManifest::Read(TRICKSTER_CONTENT_DIR, kManifests);
   int pictures = 0;
   for (const std::string& name : manifest->Names()) {
@@ -51,7 +54,7 @@ TEST(Levels5To9Content, EveryDrawnPictureRasterisesToSomething) {
   EXPECT_GT(pictures, 0);
 }
 
-class LevelContent : public ::testing::TestWithParam<int> {
+class LevelContent : public testing_support::GameTestWithParam<int> {
  protected:
   std::string Path() const { return "StageLevel/Level_" + std::to_string(GetParam()); }
 };
@@ -108,7 +111,9 @@ class Posed {
 // Where the cat's front paws are, from their shoulders.
 constexpr eng::Vec2 kPaw{0, -1.22f};
 
-TEST(Levels5To9Characters, TheCatsPawsHideTheBirdUntilItsLaughThrowsThemUp) {
+using Levels5To9Characters = testing_support::GameTest;
+
+TEST_F(Levels5To9Characters, TheCatsPawsHideTheBirdUntilItsLaughThrowsThemUp) {
   testing_support::TestEngine engine;
   eng::GameObject* level = engine->Instantiate("StageLevel/Level_5");
   const eng::Transform& cat = level->Find("Cat")->GetTransform();
@@ -126,7 +131,7 @@ TEST(Levels5To9Characters, TheCatsPawsHideTheBirdUntilItsLaughThrowsThemUp) {
   EXPECT_NE(engine->GetAssets().Get<eng::SkeletonData>("tuxedo_cat")->FindAnimation("After2"), nullptr);
 }
 
-TEST(Levels5To9Characters, TheTowelSettlesWhereTheGhostStandsAndTheChildVanishesIntoIt) {
+TEST_F(Levels5To9Characters, TheTowelSettlesWhereTheGhostStandsAndTheChildVanishesIntoIt) {
   testing_support::TestEngine engine;
   eng::GameObject* level = engine->Instantiate("StageLevel/Level_9");
   const eng::Vec2 ghost =
