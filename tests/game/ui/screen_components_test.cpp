@@ -15,6 +15,7 @@
 #include "game/ui/game_ui_controller.h"
 #include "game/ui/home_screen.h"
 #include "game/ui/in_game_bar.h"
+#include "tests/game/support/game_test.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ namespace {
 using game::GlobalController;
 using game::StageScreen;
 
-class ScreenComponentTest : public ::testing::Test, protected ui_testing::UiFixture {
+class ScreenComponentTest : public testing_support::GameTest, protected ui_testing::UiFixture {
  protected:
   static void ExpectLayer(const eng::CanvasGroup& layer, bool shown) {
     EXPECT_FLOAT_EQ(layer.Alpha(), shown ? 1 : 0);
