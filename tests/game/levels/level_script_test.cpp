@@ -5,13 +5,15 @@
 #include "engine/core/log.h"
 #include "game/levels/framework/level_script.h"
 #include "tests/game/levels/level_stage.h"
+#include "tests/game/support/game_test.h"
 
 namespace {
 
 using game::level_script::Found;
 using level_test::LevelStage;
+using LevelScriptTest = testing_support::GameTest;
 
-TEST(LevelScriptTest, OnlyTheFirstMissingReferenceIsLoggedAndQuietOnesAreNot) {
+TEST_F(LevelScriptTest, OnlyTheFirstMissingReferenceIsLoggedAndQuietOnesAreNot) {
   LevelStage s;
   const eng::Ref<eng::GameObject> there(s.Point("There", {0, 0})), missing;
   struct Case {
@@ -39,7 +41,7 @@ TEST(LevelScriptTest, OnlyTheFirstMissingReferenceIsLoggedAndQuietOnesAreNot) {
   }
 }
 
-TEST(LevelScriptTest, FirstTimeIsTrueOnceAndSetsItsFlag) {
+TEST_F(LevelScriptTest, FirstTimeIsTrueOnceAndSetsItsFlag) {
   bool done = false;
   EXPECT_TRUE(game::level_script::FirstTime(done));
   EXPECT_TRUE(done);
@@ -47,7 +49,7 @@ TEST(LevelScriptTest, FirstTimeIsTrueOnceAndSetsItsFlag) {
   EXPECT_TRUE(done);
 }
 
-TEST(LevelScriptTest, PassOncePassesTheLevelWithItsObjectOnlyOnce) {
+TEST_F(LevelScriptTest, PassOncePassesTheLevelWithItsObjectOnlyOnce) {
   LevelStage s;
   eng::GameObject* found = s.Box("Found", {1, 1, 0});
   bool won = false;
