@@ -22,6 +22,7 @@
 #include "game/levels/framework/single_level_controller.h"
 #include "game/ui/game_ui_controller.h"
 #include "tests/game/support/fake_services.h"
+#include "tests/game/support/game_test.h"
 #include "tests/game/support/stage_session.h"
 
 namespace {
@@ -54,7 +55,7 @@ std::vector<Step> ClosingSteps(const game::autoplay::Solution& solution) {
   return {first, solution.steps.end()};
 }
 
-class HintGestureTest : public ::testing::TestWithParam<int> {
+class HintGestureTest : public testing_support::GameTestWithParam<int> {
  protected:
   void SetUp() override { GlobalController::SetRegionOverride("US"); }
   void TearDown() override {
