@@ -8,14 +8,14 @@
 #include "game/levels/framework/lifted_drags.h"
 #include "game/levels/framework/returning_drags.h"
 #include "game/levels/main/level_06_grape.h"
-#include "tests/game/levels/level_stage.h"
+#include "tests/game/support/level_play.h"
 #include "tests/game/support/game_test.h"
 
 namespace {
 
 using eng::Vec2;
 using eng::Vec3;
-using level_test::LevelStage;
+using testing_support::LevelPlay;
 
 void ExpectAt(const eng::GameObject* o, Vec2 at, const char* why = "") {
   Vec3 p = o->GetTransform().Position();
@@ -24,7 +24,7 @@ void ExpectAt(const eng::GameObject* o, Vec2 at, const char* why = "") {
 }
 
 // A touchable object whose drawing has sorting order ORDER.
-eng::GameObject* Piece(LevelStage& s, const std::string& name, Vec3 at, int order = 3) {
+eng::GameObject* Piece(LevelPlay& s, const std::string& name, Vec3 at, int order = 3) {
   eng::GameObject* o = s.Box(name, at);
   o->AddComponent<eng::SpriteRenderer>()->sortingOrder = order;
   return o;
@@ -35,10 +35,10 @@ int Order(const eng::GameObject* o) { return o->GetComponent<eng::SpriteRenderer
 using DragTest = testing_support::GameTest;
 
 TEST_F(DragTest, FollowsAtItsOffsetStaysWhereDroppedAndKeepsIsActive) {
-  LevelStage s;
+  LevelPlay s;
   eng::GameObject* star = Piece(s, "Star", {1, 1, 2});
   auto* drag = star->AddComponent<game::Drag>();
-  s.DragTo({1.3f, 1.2f}, {-2, 3});
+  s.Hold({1.3f, 1.2f}, {-2, 3}, 6);
   EXPECT_TRUE(drag->IsDrag());
   EXPECT_TRUE(drag->IsActive());
   ExpectAt(star, {-2.3f, 2.8f}, "keeps the offset it was picked up with");
@@ -51,7 +51,7 @@ TEST_F(DragTest, FollowsAtItsOffsetStaysWhereDroppedAndKeepsIsActive) {
   EXPECT_NEAR(star->GetTransform().LocalScale().x, 1, 1e-4) << "scaled back down";
 
   drag->SetEnabled(false);
-  s.DragTo({-2.3f, 2.8f}, {0, 0});
+  s.Hold({-2.3f, 2.8f}, {0, 0}, 6);
   ExpectAt(star, {-2.3f, 2.8f}, "switched off, it does not move");
   EXPECT_TRUE(drag->IsActive());
 }
@@ -59,12 +59,11 @@ TEST_F(DragTest, FollowsAtItsOffsetStaysWhereDroppedAndKeepsIsActive) {
 // Their release handlers ask whether they are on, so the flag outlives the drag.
 template <class DragKind>
 bool IsDragAfterReleaseWhenSwitchedOffWhileHeld() {
-  LevelStage s;
+  LevelPlay s;
   auto* drag = Piece(s, "Piece", {0, 0, 0})->AddComponent<DragKind>();
-  s.DragTo({0, 0}, {1, 1});
+  s.Hold({0, 0}, {1, 1}, 6);
   drag->SetEnabled(false);
   s.Up({1, 1});
-  s.engine.Step();
   return drag->IsDrag();
 }
 
@@ -75,31 +74,29 @@ TEST_F(DragTest, SwitchedOffWhileHeldKeepsIsDragAfterTheRelease) {
 }
 
 TEST_F(DragTest, PopUpDragsWithoutTheEnlargement) {
-  LevelStage s;
+  LevelPlay s;
   eng::GameObject* card = Piece(s, "Card", {0, 0, 0});
   auto* drag = card->AddComponent<game::DragPopUp>();
-  s.DragTo({0, 0}, {1, 0});
+  s.Hold({0, 0}, {1, 0}, 6);
   EXPECT_TRUE(drag->IsDrag());
   EXPECT_FLOAT_EQ(card->GetTransform().LocalScale().x, 1);
   ExpectAt(card, {1, 0});
   drag->SetIsDrag(false);
   s.Move({2, 0});
-  s.engine.Step();
   ExpectAt(card, {1, 0}, "a popup drag moves only while IsDrag");
 }
 
 using Drag2Test = testing_support::GameTest;
 
 TEST_F(Drag2Test, FliesHomeOnReleaseEvenWhenSwitchedOffWhileHeld) {
-  LevelStage s;
+  LevelPlay s;
   eng::GameObject* key = Piece(s, "Key", {2, -1, 0});
   auto* drag = key->AddComponent<game::Drag2>();
-  s.DragTo({2, -1}, {0, 2});
+  s.Hold({2, -1}, {0, 2}, 6);
   EXPECT_TRUE(drag->IsDrag());
   ExpectAt(key, {0, 2});
   drag->SetEnabled(false);
   s.Up({0, 2});
-  s.engine.Step();
   EXPECT_TRUE(drag->Enabled()) << "the release switches it back on";
   EXPECT_FALSE(drag->IsDrag());
   s.RunFor(0.25);
@@ -109,10 +106,10 @@ TEST_F(Drag2Test, FliesHomeOnReleaseEvenWhenSwitchedOffWhileHeld) {
 using Drag3Test = testing_support::GameTest;
 
 TEST_F(Drag3Test, SitsAboveTheFingerAtDepthZeroAndFliesHome) {
-  LevelStage s;
+  LevelPlay s;
   eng::GameObject* brush = Piece(s, "Brush", {-1, -1, 3});
   auto* drag = brush->AddComponent<game::Drag3>();
-  s.DragTo({-1, -1}, {1, 0});
+  s.Hold({-1, -1}, {1, 0}, 6);
   EXPECT_TRUE(drag->IsDrag());
   ExpectAt(brush, {1, 1.5f});
   EXPECT_FLOAT_EQ(brush->GetTransform().Position().z, 0);
@@ -124,20 +121,19 @@ TEST_F(Drag3Test, SitsAboveTheFingerAtDepthZeroAndFliesHome) {
 using DragItemTest = testing_support::GameTest;
 
 TEST_F(DragItemTest, ReturnsUnlessDisableResetAndEveryPressReEnablesTheDrag) {
-  LevelStage s;
+  LevelPlay s;
   eng::GameObject* item = Piece(s, "Item", {0, -2, 0});
   auto* drag = item->AddComponent<game::DragItem>();
-  s.DragTo({0, -2}, {2, 0});
+  s.Hold({0, -2}, {2, 0}, 6);
   ExpectAt(item, {2, 1}, "one unit above the finger");
   drag->SetEnableDrag(false);
   s.Move({3, 0});
-  s.engine.Step();
   ExpectAt(item, {2, 1}, "EnableDrag cleared stops the drag");
   s.Up({3, 0});
   s.RunFor(0.15);
   ExpectAt(item, {0, -2}, "home");
 
-  s.DragTo({0, -2}, {-2, 0});
+  s.Hold({0, -2}, {-2, 0}, 6);
   EXPECT_TRUE(drag->EnableDrag()) << "set again by the press";
   ExpectAt(item, {-2, 1});
   drag->SetDisableReset(true);
@@ -149,15 +145,14 @@ TEST_F(DragItemTest, ReturnsUnlessDisableResetAndEveryPressReEnablesTheDrag) {
 using DragsTest = testing_support::GameTest;
 
 TEST_F(DragsTest, HeldInFrontAtFiftyThenBackToItsOwnOrder) {
-  LevelStage s;
+  LevelPlay s;
   eng::GameObject* cup = Piece(s, "Cup", {0, 0, 0}, 4);
   auto* drag = cup->AddComponent<game::Drags>();
-  s.DragTo({0, 0}, {1, 1});
+  s.Hold({0, 0}, {1, 1}, 6);
   EXPECT_EQ(Order(cup), 50);
   EXPECT_TRUE(drag->IsActive());
   ExpectAt(cup, {1, 2});
   s.Up({1, 1});
-  s.engine.Step();
   EXPECT_EQ(Order(cup), 4);
   ExpectAt(cup, {1, 2}, "stays where dropped");
 }
@@ -165,10 +160,10 @@ TEST_F(DragsTest, HeldInFrontAtFiftyThenBackToItsOwnOrder) {
 using SmileTest = testing_support::GameTest;
 
 TEST_F(SmileTest, MarkedCompletedWhileHeldStaysPutSwitchedOffInFront) {
-  LevelStage s;
+  LevelPlay s;
   eng::GameObject* face = Piece(s, "Smile", {-2, -2, 0}, 2);
   auto* smile = face->AddComponent<game::Smile>();
-  s.DragTo({-2, -2}, {1, 1});
+  s.Hold({-2, -2}, {1, 1}, 6);
   EXPECT_EQ(Order(face), 10);
   ExpectAt(face, {1, 2.5f});
   smile->SetIscompleted(true);
@@ -180,16 +175,14 @@ TEST_F(SmileTest, MarkedCompletedWhileHeldStaysPutSwitchedOffInFront) {
 }
 
 TEST_F(SmileTest, OtherwiseFliesHomeAndCannotBeCaughtOnTheWay) {
-  LevelStage s;
+  LevelPlay s;
   eng::GameObject* face = Piece(s, "Smile", {0, 0, 0}, 2);
   auto* smile = face->AddComponent<game::Smile>();
-  s.DragTo({0, 0}, {0, 3});
+  s.Hold({0, 0}, {0, 3}, 6);
   s.Up({0, 3});
-  s.engine.Step();
   EXPECT_FALSE(smile->Enabled()) << "off while flying home";
   const Vec3 inFlight = face->GetTransform().Position();
   s.Down(inFlight.xy());
-  s.engine.Step();
   EXPECT_FALSE(smile->IsDrag()) << "a press in flight is not taken";
   s.Up(inFlight.xy());
   s.RunFor(0.3);
@@ -201,13 +194,13 @@ TEST_F(SmileTest, OtherwiseFliesHomeAndCannotBeCaughtOnTheWay) {
 using FaceTest = testing_support::GameTest;
 
 TEST_F(FaceTest, SwitchedOffAndCompletedItReportsIsTappedWithoutSoundOrScale) {
-  LevelStage s;
+  LevelPlay s;
   eng::GameObject* o = Piece(s, "Face", {0, 0, 0});
   auto* face = o->AddComponent<game::Face>();
   face->SetIscompleted(true);
   face->SetEnabled(false);
   s.Down({0, 0});
-  s.engine.Step(3);
+  s.engine.Step(2);
   EXPECT_TRUE(face->IsTapped());
   EXPECT_TRUE(face->IsActived());
   EXPECT_FALSE(face->IsDrag());
@@ -217,7 +210,7 @@ TEST_F(FaceTest, SwitchedOffAndCompletedItReportsIsTappedWithoutSoundOrScale) {
 
 // Two pieces of a cart and the group object the level joins them under.
 struct CartScene {
-  explicit CartScene(LevelStage& s) {
+  explicit CartScene(LevelPlay& s) {
     group = s.Point("Group", {0, 0});
     left = Piece(s, "Left", {-1, 0, 0});
     right = Piece(s, "Right", {1, 0, 0});
@@ -239,10 +232,10 @@ struct CartScene {
 using CombineDragTest = testing_support::GameTest;
 
 TEST_F(CombineDragTest, ACombinedCartDragsItsWholeGroupAndNothingMovesWhenDisabled) {
-  LevelStage s;
+  LevelPlay s;
   CartScene cart(s);
   cart.Join();
-  s.DragTo({1, 0}, {1, 2});
+  s.Hold({1, 0}, {1, 2}, 6);
   ExpectAt(cart.group, {0, 2});
   EXPECT_NEAR(cart.group->GetTransform().LocalScale().x, 1.1f, 1e-4) << "the group is what is pressed";
   EXPECT_FALSE(cart.rightCart->IsDrag()) << "a combined press is not a piece drag";
@@ -252,34 +245,33 @@ TEST_F(CombineDragTest, ACombinedCartDragsItsWholeGroupAndNothingMovesWhenDisabl
   ExpectAt(cart.right, {1, 2}, "the piece held is not moved on its own");
 
   cart.leftCart->SetDisable(true);
-  s.DragTo({-1, 2}, {-3, -3});
+  s.Hold({-1, 2}, {-3, -3}, 6);
   ExpectAt(cart.group, {0, 2});
   ExpectAt(cart.left, {-1, 2});
   EXPECT_FLOAT_EQ(cart.group->GetTransform().LocalScale().x, 1) << "no press feedback either";
 }
 
 TEST_F(CombineDragTest, BeforeTheJoinCartCarriesItsGroupAlongAndCloudDoesNot) {
-  LevelStage s;
+  LevelPlay s;
   CartScene cart(s);
-  s.DragTo({-1, 0}, {-1, 1});
+  s.Hold({-1, 0}, {-1, 1}, 6);
   EXPECT_TRUE(cart.leftCart->IsDrag());
   EXPECT_TRUE(cart.leftCart->IsActived());
   ExpectAt(cart.left, {-1, 1});
   ExpectAt(cart.group, {0, 1});
   s.Up({-1, 1});
-  s.engine.Step();
 
   eng::GameObject* cloudGroup = s.Point("CloudGroup", {3, 3});
   eng::GameObject* puff = Piece(s, "Puff", {3, -3, 0});
   auto* cloud = puff->AddComponent<game::Cloud>();
   cloud->Target_Combine = cloudGroup;
-  s.DragTo({3, -3}, {2, -3});
+  s.Hold({3, -3}, {2, -3}, 6);
   ExpectAt(puff, {2, -3});
   ExpectAt(cloudGroup, {3, 3});
 }
 
 TEST_F(CombineDragTest, TheEnabledFlagNeverBlocksAndHopNhacPressesItsDisabledGroup) {
-  LevelStage s;
+  LevelPlay s;
   eng::GameObject* group = s.Point("Box", {0, 0});
   eng::GameObject* note = Piece(s, "Note", {0, 0, 0});
   note->SetParent(group);
@@ -293,7 +285,6 @@ TEST_F(CombineDragTest, TheEnabledFlagNeverBlocksAndHopNhacPressesItsDisabledGro
   EXPECT_TRUE(hop->Enabled()) << "a press switches it on";
   EXPECT_NEAR(group->GetTransform().LocalScale().x, 1.1f, 1e-4) << "the disabled group is still pressed";
   s.Move({2, 2});
-  s.engine.Step();
   ExpectAt(group, {0, 0}, "but it does not move");
   s.Up({2, 2});
   s.RunFor(0.15);

@@ -7,18 +7,18 @@
 #include <ostream>
 
 #include "game/levels/framework/single_level_controller.h"
-#include "tests/game/levels/level_stage.h"
+#include "tests/game/support/level_play.h"
 #include "tests/game/support/game_test.h"
 
 namespace {
 
 using eng::Vec2;
 using game::HintType;
-using level_test::LevelStage;
+using testing_support::LevelPlay;
 
 // A level root with every anchor at its own spot.
 struct HintLevel {
-  explicit HintLevel(LevelStage& stage, HintType type) : s(stage) {
+  explicit HintLevel(LevelPlay& stage, HintType type) : s(stage) {
     root = s.level->AddComponent<game::SingleLevelController>();
     root->hintType = type;
     int i = 0;
@@ -39,12 +39,10 @@ struct HintLevel {
   }
   void Press() {
     s.Down({3.5f, -5});
-    s.engine.Step();
     s.Up({3.5f, -5});
-    s.engine.Step();
   }
 
-  LevelStage& s;
+  LevelPlay& s;
   game::SingleLevelController* root = nullptr;
 };
 
@@ -56,7 +54,7 @@ void ExpectNear(Vec2 actual, Vec2 expected, const std::string& what) {
 using HintTest = testing_support::GameTest;
 
 TEST_F(HintTest, APressInTheFirstSecondDoesNotStopTheHintAndALaterOneDoes) {
-  LevelStage s;
+  LevelPlay s;
   HintLevel h(s, HintType::MoveWithTwoPoints);
   const double shown = s.Now();
   h.root->ShowHint();
@@ -111,7 +109,7 @@ TEST_F(HintTest, EachAnimatedTypeStartsAtItsAnchorAndMovesAlongItsPath) {
       {HintType::ZoomIn, 1.0, [&](const HintLevel& h) { return h.At(h.root->DiemDeZoom_1) + Vec2{1.5f, 0}; }},
   };
   for (const Case& c : cases) {
-    LevelStage s;
+    LevelPlay s;
     HintLevel h(s, c.type);
     const double shown = s.Now();
     h.root->ShowHint();
@@ -125,7 +123,7 @@ TEST_F(HintTest, EachAnimatedTypeStartsAtItsAnchorAndMovesAlongItsPath) {
 }
 
 TEST_F(HintTest, ThreePointCyclesEndWhereTheNextBeginsWithANewHand) {
-  LevelStage s;
+  LevelPlay s;
   HintLevel h(s, HintType::MoveWithThreePoints);
   const double shown = s.Now();
   h.root->ShowHint();
@@ -140,7 +138,7 @@ TEST_F(HintTest, ThreePointCyclesEndWhereTheNextBeginsWithANewHand) {
 }
 
 TEST_F(HintTest, TiltsForeshortenTheHand) {
-  LevelStage s;
+  LevelPlay s;
   HintLevel h(s, HintType::TapAndDrag);
   const double shown = s.Now();
   h.root->ShowHint();
@@ -151,7 +149,7 @@ TEST_F(HintTest, TiltsForeshortenTheHand) {
 }
 
 TEST_F(HintTest, ZoomInMirrorsASecondHandThatAStopOnlyHides) {
-  LevelStage s;
+  LevelPlay s;
   HintLevel h(s, HintType::ZoomIn);
   const double shown = s.Now();
   h.root->ShowHint();
@@ -179,7 +177,7 @@ TEST_F(HintTest, StillHintsShowPressingHandsOrPhoneIconsThatDoNotMove) {
                        Case{HintType::Icon_Rotation, "PhoneRotation", nullptr},
                        Case{HintType::Icon_Rotation_horizontally, "PhoneRotationHorizontally", nullptr},
                        Case{HintType::Icon_Shake, "PhoneShake", nullptr}}) {
-    LevelStage s;
+    LevelPlay s;
     HintLevel h(s, c.type);
     h.root->ShowHint();
     ASSERT_NE(h.Hand(), nullptr);
@@ -198,7 +196,7 @@ TEST_F(HintTest, StillHintsShowPressingHandsOrPhoneIconsThatDoNotMove) {
 }
 
 TEST_F(HintTest, MoveAndShakeEndsEachCycleWithThePhoneIcon) {
-  LevelStage s;
+  LevelPlay s;
   HintLevel h(s, HintType::MoveAndShake);
   const double shown = s.Now();
   h.root->ShowHint();
@@ -211,7 +209,7 @@ TEST_F(HintTest, MoveAndShakeEndsEachCycleWithThePhoneIcon) {
 }
 
 TEST_F(HintTest, TheTwoPointHintShowsItsObject) {
-  LevelStage s;
+  LevelPlay s;
   HintLevel h(s, HintType::MoveWithTwoPoints);
   eng::GameObject* arrow = s.Point("Arrow", {0, 0});
   arrow->SetActive(false);
@@ -270,7 +268,7 @@ class HintTable : public testing_support::GameTestWithParam<HintRow> {
     return anchor ? h.At(h.root->*anchor) : Vec2{};
   }
 
-  LevelStage s;
+  LevelPlay s;
 };
 
 TEST_P(HintTable, StartPointEndPointAndPeriod) {

@@ -4,17 +4,17 @@
 
 #include "engine/core/log.h"
 #include "game/levels/framework/level_script.h"
-#include "tests/game/levels/level_stage.h"
+#include "tests/game/support/level_play.h"
 #include "tests/game/support/game_test.h"
 
 namespace {
 
 using game::level_script::Found;
-using level_test::LevelStage;
+using testing_support::LevelPlay;
 using LevelScriptTest = testing_support::GameTest;
 
 TEST_F(LevelScriptTest, OnlyTheFirstMissingReferenceIsLoggedAndQuietOnesAreNot) {
-  LevelStage s;
+  LevelPlay s;
   const eng::Ref<eng::GameObject> there(s.Point("There", {0, 0})), missing;
   struct Case {
     const char* what;
@@ -50,7 +50,7 @@ TEST_F(LevelScriptTest, FirstTimeIsTrueOnceAndSetsItsFlag) {
 }
 
 TEST_F(LevelScriptTest, PassOncePassesTheLevelWithItsObjectOnlyOnce) {
-  LevelStage s;
+  LevelPlay s;
   eng::GameObject* found = s.Box("Found", {1, 1, 0});
   bool won = false;
   game::level_script::PassOnce(won, found, nullptr);

@@ -3,12 +3,12 @@
 
 #include "game/levels/framework/double_tap.h"
 #include "game/levels/framework/tap.h"
-#include "tests/game/levels/level_stage.h"
+#include "tests/game/support/level_play.h"
 #include "tests/game/support/game_test.h"
 
 namespace {
 
-using level_test::LevelStage;
+using testing_support::LevelPlay;
 
 using TapTest = testing_support::GameTest;
 
@@ -18,26 +18,23 @@ TEST_F(TapTest, AReleaseWithinAQuarterSecondTapsAndTheTapStaysLatched) {
     bool taps;
   };
   for (const Case c : {Case{1, true}, Case{15, true}, Case{16, false}, Case{60, false}}) {
-    LevelStage s;
+    LevelPlay s;
     auto* tap = s.Box("Button", {0, 0, 0})->AddComponent<game::Tap>();
     s.Down({0, 0});
-    s.engine.Step();
     s.engine.Step(c.heldFrames - 1);
     s.Up({0, 0});
-    s.engine.Step();
     EXPECT_EQ(tap->IsTap(), c.taps) << c.heldFrames << " frames held";
     EXPECT_EQ(s.sfx.Count("tap"), c.taps ? 1 : 0);
   }
 }
 
 TEST_F(TapTest, LatchedUntilTheLevelClearsIt) {
-  LevelStage s;
+  LevelPlay s;
   auto* tap = s.Box("Button", {1, 1, 0})->AddComponent<game::Tap>();
   for (int i = 0; i < 2; ++i) {
     s.Down({1, 1});
-    s.engine.Step();
     s.Up({1, 1});
-    s.engine.Step(30);
+    s.engine.Step(29);
     EXPECT_TRUE(tap->IsTap());
   }
   tap->SetIsTap(false);
@@ -46,15 +43,13 @@ TEST_F(TapTest, LatchedUntilTheLevelClearsIt) {
 }
 
 TEST_F(TapTest, APressTakenWhileOffDoesNotCountWhenSwitchedOnBeforeTheRelease) {
-  LevelStage s;
+  LevelPlay s;
   auto* tap = s.Box("Button", {0, 0, 0})->AddComponent<game::Tap>();
   s.RunFor(2);
   tap->SetEnabled(false);
   s.Down({0, 0});
-  s.engine.Step();
   tap->SetEnabled(true);
   s.Up({0, 0});
-  s.engine.Step();
   EXPECT_FALSE(tap->IsTap()) << "compared with the last press taken while on (none)";
 }
 
@@ -66,31 +61,27 @@ TEST_F(DoubleTapTest, TwoPressesUnderHalfASecondApartAreADoubleTap) {
     bool doubleTap;
   };
   for (const Case c : {Case{6, true}, Case{29, true}, Case{30, false}, Case{45, false}}) {
-    LevelStage s;
+    LevelPlay s;
     auto* dt = s.Box("Cat", {0, 0, 0})->AddComponent<game::DoubleTap>();
     s.RunFor(1);  // the clock is past 0, which marks "no press yet"
     s.Down({0, 0});
-    s.engine.Step();
     s.Up({0, 0});
-    s.engine.Step(c.framesApart - 1);
+    s.engine.Step(c.framesApart - 2);
     s.Down({0, 0});
-    s.engine.Step();
     EXPECT_EQ(dt->DoubleTaps(), c.doubleTap) << c.framesApart << " frames apart";
     s.Up({0, 0});
-    s.engine.Step();
   }
 }
 
 TEST_F(DoubleTapTest, StaysTrueUntilHalfASecondAfterTheLastPressAndCountsWhileSwitchedOff) {
-  LevelStage s;
+  LevelPlay s;
   auto* dt = s.Box("Cat", {0, 0, 0})->AddComponent<game::DoubleTap>();
   s.RunFor(1);
   dt->SetEnabled(false);
   for (int i = 0; i < 2; ++i) {
     s.Down({0, 0});
-    s.engine.Step();
     s.Up({0, 0});
-    s.engine.Step(5);
+    s.engine.Step(3);
   }
   EXPECT_TRUE(dt->DoubleTaps()) << "its press handler does not ask whether it is on";
   s.RunFor(1);
@@ -101,7 +92,6 @@ TEST_F(DoubleTapTest, StaysTrueUntilHalfASecondAfterTheLastPressAndCountsWhileSw
 
   // A third press late after a pair starts a new pair.
   s.Down({0, 0});
-  s.engine.Step();
   EXPECT_FALSE(dt->DoubleTaps());
 }
 

@@ -9,13 +9,13 @@
 #include "engine/ui/ui_rect.h"
 #include "game/levels/framework/goal_icon.h"
 #include "game/levels/framework/stage_point.h"
-#include "tests/game/levels/level_stage.h"
+#include "tests/game/support/level_play.h"
 #include "tests/game/support/game_test.h"
 
 namespace {
 
 using eng::Vec2;
-using level_test::LevelStage;
+using testing_support::LevelPlay;
 
 eng::AssetRef<eng::Sprite> FakeSprite(const std::string& name) {
   auto sprite = std::make_shared<eng::Sprite>();
@@ -23,7 +23,7 @@ eng::AssetRef<eng::Sprite> FakeSprite(const std::string& name) {
   return {name, sprite};
 }
 
-eng::ParticleSystem* Effect(LevelStage& s) {
+eng::ParticleSystem* Effect(LevelPlay& s) {
   auto* e = s.engine->CreateObject("Sparkle", s.level)->AddComponent<eng::ParticleSystem>();
   e->playOnAwake = false;
   return e;
@@ -32,7 +32,7 @@ eng::ParticleSystem* Effect(LevelStage& s) {
 // The single goal icon as world objects: a holder with the frame and the picture, and the win
 // screen's result node.
 struct SingleGoal {
-  explicit SingleGoal(LevelStage& s) {
+  explicit SingleGoal(LevelPlay& s) {
     eng::GameObject* bar = s.engine->CreateObject("Bar");
     holder = s.engine->CreateObject("Holder", bar);
     holder->GetTransform().SetPosition({-3, 6, 0});
@@ -61,7 +61,7 @@ bool IsYellow(eng::Color c) { return c.r == 1 && c.b < 0.1f && c.g > 0.9f; }
 using TargetTest = testing_support::GameTest;
 
 TEST_F(TargetTest, LevelPassFillsTheRingFliesIntoTheIconAndEndsTheLevelTwoAndAHalfSecondsLater) {
-  LevelStage s;
+  LevelPlay s;
   SingleGoal goal(s);
   eng::GameObject* star = s.Box("Star", {2, -1, 0});
   eng::ParticleSystem* e = Effect(s);
@@ -127,7 +127,7 @@ TEST_F(TargetTest, LevelPassFillsTheRingFliesIntoTheIconAndEndsTheLevelTwoAndAHa
 
 // Three goal icons in a screen-space bar, as the in-game interface lays them out.
 struct ThreeGoals {
-  explicit ThreeGoals(LevelStage& s) {
+  explicit ThreeGoals(LevelPlay& s) {
     bar = s.engine->CreateObject("Bar");
     bar->AddComponent<eng::Canvas>();
     s.targets->InGame = bar;
@@ -150,7 +150,7 @@ struct ThreeGoals {
 };
 
 TEST_F(TargetTest, ThreeTargetsFlyIntoTheirOwnIconsAndFinishLevel3EndsAfterTheLastTurnsYellow) {
-  LevelStage s;
+  LevelPlay s;
   ThreeGoals goals(s);
   s.targets->ChangeObjectToFind_3(FakeSprite("a"), FakeSprite("b"), FakeSprite("c"));
   game::TargetController& t = *s.targets;
@@ -205,7 +205,7 @@ TEST_F(TargetTest, ThreeTargetsFlyIntoTheirOwnIconsAndFinishLevel3EndsAfterTheLa
 }
 
 TEST_F(TargetTest, TwoTargetsGoOntoTheWinScreenEachToItsOwnPlaceEnlarged) {
-  LevelStage s;
+  LevelPlay s;
   ThreeGoals goals(s);
   game::TargetController& t = *s.targets;
   t.ObjectPos_2_1 = t.ObjectPos_3_1;
@@ -244,7 +244,7 @@ TEST_F(TargetTest, TwoTargetsGoOntoTheWinScreenEachToItsOwnPlaceEnlarged) {
 
 TEST_F(TargetTest, DestroyCircleRemovesTheRingAndItsPendingFlightButNotAWaitingHandOver) {
   {
-    LevelStage s;
+    LevelPlay s;
     SingleGoal goal(s);
     eng::GameObject* star = s.Box("Star", {1, 1, 0});
     const double t0 = s.Now();
@@ -258,7 +258,7 @@ TEST_F(TargetTest, DestroyCircleRemovesTheRingAndItsPendingFlightButNotAWaitingH
     EXPECT_FALSE(s.stage->IsOver) << "and no hand-over";
   }
   {
-    LevelStage s;
+    LevelPlay s;
     const double t0 = s.Now();
     s.targets->FoundTarget1(s.Box("A", {1, 1, 0}), nullptr);
     s.targets->FoundTarget2(s.Box("B", {-1, 1, 0}), nullptr);
@@ -270,7 +270,7 @@ TEST_F(TargetTest, DestroyCircleRemovesTheRingAndItsPendingFlightButNotAWaitingH
 }
 
 TEST_F(TargetTest, WithoutGoalIconsOrARingTemplateTheLevelStillEnds) {
-  LevelStage s;
+  LevelPlay s;
   s.targets->Circle_Green_Pref = {};
   eng::GameObject* star = s.Box("Star", {0, 0, 0});
   s.targets->ChangeObjectToFind(FakeSprite("star"));
@@ -282,7 +282,7 @@ TEST_F(TargetTest, WithoutGoalIconsOrARingTemplateTheLevelStillEnds) {
 }
 
 TEST_F(TargetTest, PicturesChangeOnlyWhenEverySpriteIsGivenAndOneTargetRemovesTheIcons) {
-  LevelStage s;
+  LevelPlay s;
   SingleGoal single(s);
   ThreeGoals goals(s);
   s.targets->ObjectPos_2_1 = s.targets->ObjectPos_3_1;
@@ -303,7 +303,7 @@ TEST_F(TargetTest, PicturesChangeOnlyWhenEverySpriteIsGivenAndOneTargetRemovesTh
 }
 
 TEST_F(TargetTest, CheckDistanceIsPlanarAndInclusive) {
-  LevelStage s;
+  LevelPlay s;
   struct Case {
     eng::Vec3 a, b;
     float dis;

@@ -6,14 +6,15 @@
 #include "engine/physics/colliders.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/main/level_01.h"
-#include "tests/game/levels/main/first_levels_stage.h"
 #include "tests/game/support/game_test.h"
+#include "tests/game/support/level_play.h"
 
 namespace {
 
 using eng::Vec2;
-using first_levels::FirstLevelStage;
-using first_levels::kLift;
+using testing_support::LevelPlay;
+using testing_support::Placed;
+using testing_support::kLift;
 using game::GameManager_Lv1;
 
 void ExpectNear(Vec2 actual, Vec2 expected, float tolerance, const char* what) {
@@ -26,7 +27,7 @@ Vec2 HandAt(const GameManager_Lv1& script) { return script.hand->GetTransform().
 using Level1Test = testing_support::GameTest;
 
 TEST_F(Level1Test, TheTutorialHandShowsTheStarThenTheFaceAndStaysAwayOnceTheFaceIsTaken) {
-  FirstLevelStage s(1);
+  LevelPlay s{Placed{1}};
   auto* script = s.Script<GameManager_Lv1>();
   ASSERT_NE(script, nullptr);
   const Vec2 star = s.At("Star"), sky = s.At("DiemDich"), face = s.At("Smile");
@@ -71,7 +72,7 @@ TEST_F(Level1Test, TheTutorialHandShowsTheStarThenTheFaceAndStaysAwayOnceTheFace
 }
 
 TEST_F(Level1Test, TheFaceDraggedBeforeTheStarNeitherSticksNorWins) {
-  FirstLevelStage s(1);
+  LevelPlay s{Placed{1}};
   auto* script = s.Script<GameManager_Lv1>();
   eng::GameObject* smile = s.Find("Smile");
   const Vec2 pos = s.At("Star/Pos");
@@ -90,7 +91,7 @@ TEST_F(Level1Test, TheFaceDraggedBeforeTheStarNeitherSticksNorWins) {
 }
 
 TEST_F(Level1Test, TheFacePlacedOnTheRaisedStarTakesTheTapAndTheStarIsFound) {
-  FirstLevelStage s(1);
+  LevelPlay s{Placed{1}};
   auto* script = s.Script<GameManager_Lv1>();
   eng::GameObject* star = s.Find("Star");
   eng::GameObject* smile = s.Find("Smile");
@@ -124,7 +125,7 @@ TEST_F(Level1Test, TheFacePlacedOnTheRaisedStarTakesTheTapAndTheStarIsFound) {
 }
 
 TEST_F(Level1Test, TheHintsTwoGesturesPlaceTheFace) {
-  FirstLevelStage s(1);
+  LevelPlay s{Placed{1}};
   const auto* hint = s.level->GetComponent<game::SingleLevelController>();
   ASSERT_EQ(hint->hintType, game::HintType::MoveWithFourPoints_2);
   auto at = [](const eng::Ref<eng::GameObject>& anchor) { return anchor->GetTransform().Position().xy(); };
@@ -137,7 +138,7 @@ TEST_F(Level1Test, AMissingPlaceOrFaceIsLoggedAndTheLevelStops) {
   const std::pair<const char*, const char*> cases[] = {{"Star/Pos", "Pos not found"}, {"Smile", "Smile tranform not found"}};
   for (const auto& [path, message] : cases) {
     SCOPED_TRACE(path);
-    FirstLevelStage s(1);
+    LevelPlay s{Placed{1}};
     auto* script = s.Script<GameManager_Lv1>();
     s.engine->Destroy(s.Find(path));
     eng::log::Capture log;

@@ -7,13 +7,14 @@
 #include "engine/physics/colliders.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/main/level_02.h"
-#include "tests/game/levels/main/first_levels_stage.h"
 #include "tests/game/support/game_test.h"
+#include "tests/game/support/level_play.h"
 
 namespace {
 
 using eng::Vec2;
-using first_levels::FirstLevelStage;
+using testing_support::LevelPlay;
+using testing_support::Placed;
 using game::GameManager_Lv2;
 
 // Points well inside each piece's drawing, from its origin (where the two join).
@@ -38,7 +39,7 @@ TEST_F(Level2Test, EitherPieceCarriedOntoTheTouchedOtherMakesTheIceCreamWhichATa
   const Case cases[] = {{"Kem", kOnScoop, "Cone", kOnCone, kOnCone}, {"Cone", kOnCone, "Kem", kOnScoop, kOnScoop}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.carried);
-    FirstLevelStage s(2);
+    LevelPlay s{Placed{2}};
     auto* script = s.Script<GameManager_Lv2>();
     eng::GameObject* carried = s.Find(c.carried);
     eng::GameObject* other = s.Find(c.other);
@@ -72,7 +73,7 @@ TEST_F(Level2Test, EitherPieceCarriedOntoTheTouchedOtherMakesTheIceCreamWhichATa
 }
 
 TEST_F(Level2Test, PiecesPutTogetherBeforeTheOtherIsTouchedJoinOnlyWhenItIsTaken) {
-  FirstLevelStage s(2);
+  LevelPlay s{Placed{2}};
   auto* script = s.Script<GameManager_Lv2>();
   eng::GameObject* kem = s.Find("Kem");
   eng::GameObject* cone = s.Find("Cone");
@@ -93,7 +94,7 @@ TEST_F(Level2Test, PiecesPutTogetherBeforeTheOtherIsTouchedJoinOnlyWhenItIsTaken
 }
 
 TEST_F(Level2Test, TheHintsTwoStrokesTouchTheConeAndCarryTheScoopOntoIt) {
-  FirstLevelStage s(2);
+  LevelPlay s{Placed{2}};
   const auto* hint = s.level->GetComponent<game::SingleLevelController>();
   ASSERT_EQ(hint->hintType, game::HintType::MoveWithFourPoints_2);
   auto at = [](const eng::Ref<eng::GameObject>& anchor) { return anchor->GetTransform().Position().xy(); };
@@ -107,7 +108,7 @@ TEST_F(Level2Test, AMissingConeIsLoggedAndAMissingScoopSilentlyStopsTheLevel) {
   const std::pair<const char*, const char*> cases[] = {{"Cone", "Cone tranform not found"}, {"Kem", nullptr}};
   for (const auto& [path, message] : cases) {
     SCOPED_TRACE(path);
-    FirstLevelStage s(2);
+    LevelPlay s{Placed{2}};
     s.engine->Destroy(s.Find(path));
     eng::log::Capture log;
     s.RunFor(0.2);

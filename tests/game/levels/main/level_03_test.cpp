@@ -9,13 +9,14 @@
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/main/level_03.h"
 #include "game/levels/main/level_03_dolar.h"
-#include "tests/game/levels/main/first_levels_stage.h"
 #include "tests/game/support/game_test.h"
+#include "tests/game/support/level_play.h"
 
 namespace {
 
 using eng::Vec2;
-using first_levels::FirstLevelStage;
+using testing_support::LevelPlay;
+using testing_support::Placed;
 using game::GameManager_Lv3;
 
 int Order(const eng::GameObject* bill) { return bill->GetComponent<eng::SpriteRenderer>()->sortingOrder; }
@@ -23,7 +24,7 @@ int Order(const eng::GameObject* bill) { return bill->GetComponent<eng::SpriteRe
 using Level3Test = testing_support::GameTest;
 
 TEST_F(Level3Test, ABillJoinsTheOtherOnlyWhenLetGoAndTheBundleTakesTheTap) {
-  FirstLevelStage s(3);
+  LevelPlay s{Placed{3}};
   auto* script = s.Script<GameManager_Lv3>();
   eng::GameObject* dolar = s.Find("Dolar");
   eng::GameObject* dolar1 = s.Find("Dolar1");
@@ -60,7 +61,7 @@ TEST_F(Level3Test, ABillJoinsTheOtherOnlyWhenLetGoAndTheBundleTakesTheTap) {
 }
 
 TEST_F(Level3Test, BillsLyingTogetherJoinOnceTheUntouchedOneIsTouched) {
-  FirstLevelStage s(3);
+  LevelPlay s{Placed{3}};
   auto* script = s.Script<GameManager_Lv3>();
   const Vec2 dolar = s.At("Dolar");
 
@@ -73,7 +74,7 @@ TEST_F(Level3Test, BillsLyingTogetherJoinOnceTheUntouchedOneIsTouched) {
 }
 
 TEST_F(Level3Test, APressedBillComesToTheFrontEvenWithItsComponentSwitchedOff) {
-  FirstLevelStage s(3);
+  LevelPlay s{Placed{3}};
   eng::GameObject* dolar = s.Find("Dolar");
   eng::GameObject* dolar1 = s.Find("Dolar1");
   ASSERT_LT(Order(dolar1), game::Dolar::kFrontOrder);
@@ -88,7 +89,7 @@ TEST_F(Level3Test, APressedBillComesToTheFrontEvenWithItsComponentSwitchedOff) {
 }
 
 TEST_F(Level3Test, TheHintsTwoStrokesTouchThePileAndDropTheLooseBillOnIt) {
-  FirstLevelStage s(3);
+  LevelPlay s{Placed{3}};
   const auto* hint = s.level->GetComponent<game::SingleLevelController>();
   ASSERT_EQ(hint->hintType, game::HintType::MoveWithFourPoints_2);
   auto at = [](const eng::Ref<eng::GameObject>& anchor) { return anchor->GetTransform().Position().xy(); };
@@ -103,7 +104,7 @@ TEST_F(Level3Test, AMissingBillIsLoggedAndTheLevelStops) {
   const std::pair<const char*, const char*> cases[] = {{"Dolar", "Dolar not found"}, {"Dolar1", "Dolar1 not found"}};
   for (const auto& [path, message] : cases) {
     SCOPED_TRACE(path);
-    FirstLevelStage s(3);
+    LevelPlay s{Placed{3}};
     s.engine->Destroy(s.Find(path));
     eng::log::Capture log;
     s.RunFor(0.2);

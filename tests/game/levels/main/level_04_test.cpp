@@ -7,14 +7,15 @@
 #include "engine/physics/colliders.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/main/level_04.h"
-#include "tests/game/levels/main/first_levels_stage.h"
 #include "tests/game/support/game_test.h"
+#include "tests/game/support/level_play.h"
 
 namespace {
 
 using eng::Vec2;
-using first_levels::FirstLevelStage;
-using first_levels::kLift;
+using testing_support::LevelPlay;
+using testing_support::Placed;
+using testing_support::kLift;
 using game::GameManager_Lv4;
 
 constexpr Vec2 kOnNoodles{0, 0.8f};  // the heap, above the noodles' origin
@@ -26,7 +27,7 @@ void ExpectNear(Vec2 actual, Vec2 expected, float tolerance, const char* what) {
 }
 
 // The noodles are in the hat and the script has made the dish.
-void ExpectServed(const FirstLevelStage& s, const GameManager_Lv4& script, eng::GameObject* noodle, eng::GameObject* pos) {
+void ExpectServed(const LevelPlay& s, const GameManager_Lv4& script, eng::GameObject* noodle, eng::GameObject* pos) {
   EXPECT_TRUE(script.Noodle_dr->Iscompleted());
   // A held hat shrinks back from its press, which lowers its opening a little.
   ExpectNear(noodle->GetTransform().Position().xy(), pos->GetTransform().Position().xy(), 0.1f, "on the opening");
@@ -41,7 +42,7 @@ void ExpectServed(const FirstLevelStage& s, const GameManager_Lv4& script, eng::
 using Level4Test = testing_support::GameTest;
 
 TEST_F(Level4Test, NoodlesLeftInTheHatWaitForTheHatToBeTouched) {
-  FirstLevelStage s(4);
+  LevelPlay s{Placed{4}};
   auto* script = s.Script<GameManager_Lv4>();
   eng::GameObject* noodle = s.Find("Noodle");
   eng::GameObject* hat = s.Find("Hat");
@@ -79,7 +80,7 @@ TEST_F(Level4Test, NoodlesCarriedToTheTouchedHatOrTheHatCarriedUnderThemSettleWh
   };
   for (const Route route : {Route{"noodles to the hat", true}, Route{"hat under the noodles", false}}) {
     SCOPED_TRACE(route.name);
-    FirstLevelStage s(4);
+    LevelPlay s{Placed{4}};
     auto* script = s.Script<GameManager_Lv4>();
     eng::GameObject* noodle = s.Find("Noodle");
     eng::GameObject* hat = s.Find("Hat");
@@ -109,7 +110,7 @@ TEST_F(Level4Test, NoodlesCarriedToTheTouchedHatOrTheHatCarriedUnderThemSettleWh
 }
 
 TEST_F(Level4Test, TheHintsTwoGesturesPutTheHatOnTheTableAndTheNoodlesInIt) {
-  FirstLevelStage s(4);
+  LevelPlay s{Placed{4}};
   const auto* hint = s.level->GetComponent<game::SingleLevelController>();
   ASSERT_EQ(hint->hintType, game::HintType::MoveWithFourPoints_2);
   auto at = [](const eng::Ref<eng::GameObject>& anchor) { return anchor->GetTransform().Position().xy(); };
@@ -122,7 +123,7 @@ TEST_F(Level4Test, AMissingOpeningOrNoodlesIsLoggedAndTheLevelStops) {
   const std::pair<const char*, const char*> cases[] = {{"Hat/Pos", "Pos not found"}, {"Noodle", "Noodle not found"}};
   for (const auto& [path, message] : cases) {
     SCOPED_TRACE(path);
-    FirstLevelStage s(4);
+    LevelPlay s{Placed{4}};
     s.engine->Destroy(s.Find(path));
     eng::log::Capture log;
     s.RunFor(0.2);

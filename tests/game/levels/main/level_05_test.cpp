@@ -6,14 +6,15 @@
 #include "engine/fx/particle_system.h"
 #include "engine/physics/collider.h"
 #include "game/levels/main/level_05_nose.h"
-#include "tests/game/levels/main/level_visit.h"
 #include "tests/game/support/game_test.h"
+#include "tests/game/support/level_play.h"
 
 namespace {
 
 using eng::Vec2;
 using game::Nose;
-using level_visit::LevelVisit;
+using testing_support::LevelPlay;
+using testing_support::Visited;
 
 class Level5Test : public testing_support::GameTest {
  protected:
@@ -34,7 +35,7 @@ class Level5Test : public testing_support::GameTest {
   Vec2 FeatherAt() { return s.At("Feather"); }
   std::string CatPlays() { return nose->animCat->CurrentAnimationName(); }
 
-  LevelVisit s{5};
+  LevelPlay s{Visited{5}};
   Nose* nose = nullptr;
   Vec2 home, onNose, clear;
 };

@@ -6,14 +6,15 @@
 #include "engine/core/log.h"
 #include "engine/physics/colliders.h"
 #include "game/levels/main/level_06.h"
-#include "tests/game/levels/main/level_visit.h"
 #include "tests/game/support/game_test.h"
+#include "tests/game/support/level_play.h"
 
 namespace {
 
 using eng::Vec2;
 using game::GameManager_Lv6;
-using level_visit::LevelVisit;
+using testing_support::LevelPlay;
+using testing_support::Visited;
 
 constexpr float kLift = 1.5f;  // the grapes hang this far above the finger
 constexpr Vec2 kAway{-2.5f, -5.5f};  // a free spot of the blanket, far from either piece
@@ -38,7 +39,7 @@ class Level6Test : public testing_support::GameTest {
     s.Hold(OnLeaf(), grapes->GetTransform().Position().xy() + grip);
   }
 
-  LevelVisit s{6};
+  LevelPlay s{Visited{6}};
   GameManager_Lv6* script = nullptr;
   eng::GameObject* grapes = nullptr;
   eng::GameObject* leaf = nullptr;

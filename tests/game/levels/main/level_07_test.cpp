@@ -6,15 +6,16 @@
 #include "engine/core/log.h"
 #include "game/levels/framework/drag_item.h"
 #include "game/levels/main/level_07.h"
-#include "tests/game/levels/main/level_visit.h"
 #include "tests/game/support/game_test.h"
+#include "tests/game/support/level_play.h"
 
 namespace {
 
 using eng::Vec2;
 using game::GameManager_Lv7;
-using level_visit::kTitleSeven;
-using level_visit::LevelVisit;
+using testing_support::kTitleSeven;
+using testing_support::LevelPlay;
+using testing_support::Visited;
 
 constexpr float kLift = 1.0f;  // the 7 is held this far above the finger
 
@@ -29,7 +30,7 @@ class Level7Test : public testing_support::GameTest {
   // Pulls the 7 out of the title so that it comes to rest on the object at PATH, still holding.
   void CarrySevenTo(const std::string& path) { s.Hold(kTitleSeven, s.At(path) - Vec2{0, kLift}); }
 
-  LevelVisit s{7};
+  LevelPlay s{Visited{7}};
   GameManager_Lv7* script = nullptr;
   eng::GameObject* seven = nullptr;
 };
@@ -113,7 +114,7 @@ using Level7AloneTest = testing_support::GameTest;
 
 TEST_F(Level7AloneTest, WithoutTheTitlesSevenTheLevelSaysSoAndWaits) {
   eng::log::Capture log;
-  LevelVisit s{7};
+  LevelPlay s{Visited{7}};
   s.ui->inGameBar->level7.Reset();
   auto* script = s.Script<GameManager_Lv7>();
   ASSERT_NE(script, nullptr);

@@ -6,14 +6,15 @@
 #include "engine/core/log.h"
 #include "engine/physics/colliders.h"
 #include "game/levels/main/level_08.h"
-#include "tests/game/levels/main/level_visit.h"
 #include "tests/game/support/game_test.h"
+#include "tests/game/support/level_play.h"
 
 namespace {
 
 using eng::Vec2;
 using game::GameManager_Lv8;
-using level_visit::LevelVisit;
+using testing_support::LevelPlay;
+using testing_support::Visited;
 
 constexpr float kLift = 1.5f;  // straw and glass are held this far above the finger
 
@@ -28,7 +29,7 @@ class Level8Test : public testing_support::GameTest {
     glassHome = s.At("Glass");
   }
 
-  LevelVisit s{8};
+  LevelPlay s{Visited{8}};
   GameManager_Lv8* script = nullptr;
   eng::GameObject* straw = nullptr;
   eng::GameObject* glass = nullptr;

@@ -5,14 +5,15 @@
 
 #include "engine/core/log.h"
 #include "game/levels/main/level_09.h"
-#include "tests/game/levels/main/level_visit.h"
 #include "tests/game/support/game_test.h"
+#include "tests/game/support/level_play.h"
 
 namespace {
 
 using eng::Vec2;
 using game::GameManager_Lv9;
-using level_visit::LevelVisit;
+using testing_support::LevelPlay;
+using testing_support::Visited;
 
 class Level9Test : public testing_support::GameTest {
  protected:
@@ -28,7 +29,7 @@ class Level9Test : public testing_support::GameTest {
   }
   std::string KidPlays() const { return script->animGhost->CurrentAnimationName(); }
 
-  LevelVisit s{9};
+  LevelPlay s{Visited{9}};
   GameManager_Lv9* script = nullptr;
   eng::GameObject* towel = nullptr;
   eng::GameObject* copy = nullptr;
