@@ -1,7 +1,5 @@
 #include "game/autoplay/autoplay_bot.h"
 
-#include <algorithm>
-#include <charconv>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -9,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/templates.h"
+#include "game/autoplay/every_level.h"
 #include "game/core/level_controller.h"
 #include "game/core/stage_controller.h"
 #include "game/levels/framework/target_controller.h"
@@ -19,26 +18,6 @@ namespace {
 
 constexpr double kStageSettle = 0.1;   // the stage flow's start sequence runs over a few frames
 constexpr double kTemplateGrace = 1;   // after the visit opens, for a level that will never come
-
-// Every main level that has a template, and every special level of the catalogue.
-std::vector<LevelId> EveryLevel(eng::Engine& engine, const LevelController& levels) {
-  std::string folder = levels.levelPrefabPath;
-  while (!folder.empty() && folder.back() == '/') folder.pop_back();
-  const std::string prefix = levels.levelPrefabPath + LevelController::levelPrefix;
-  std::vector<int> numbers;
-  for (const std::string& path : engine.GetTemplates().TemplatePaths(folder)) {
-    if (path.rfind(prefix, 0) != 0) continue;
-    const std::string_view digits = std::string_view(path).substr(prefix.size());
-    int n = 0;
-    auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (problem == std::errc() && end == digits.data() + digits.size() && n > 0) numbers.push_back(n);
-  }
-  std::sort(numbers.begin(), numbers.end());
-  std::vector<LevelId> out;
-  for (int n : numbers) out.push_back({false, n});
-  for (int i = 0; i < static_cast<int>(levels.ListLevelSpecials.size()); ++i) out.push_back({true, i + 1});
-  return out;
-}
 
 }  // namespace
 
@@ -68,7 +47,7 @@ void AutoplayBot::Boot(eng::Engine& engine) {
   }
   if (stageSeenAt_ < 0) stageSeenAt_ = now;
   if (now - stageSeenAt_ < kStageSettle) return;
-  levels_ = requested_.all ? EveryLevel(engine, *LevelController::Instance()) : requested_.levels;
+  levels_ = requested_.all ? EveryLevel(engine.GetTemplates(), *LevelController::Instance()) : requested_.levels;
   if (levels_.empty()) {
     Abandon(engine, "no level has a template");
     return;
@@ -103,8 +82,7 @@ void AutoplayBot::StartNext(eng::Engine& engine) {
   }
   // The stage would wrap a number without a template of its own round to an earlier level; the
   // bot proves each level's own solution, so it does not play that one under another number.
-  if (!level.special && !engine.GetTemplates().Exists(catalogue->levelPrefabPath + LevelController::levelPrefix +
-                                                       std::to_string(level.number))) {
+  if (!level.special && !engine.GetTemplates().Exists(TemplateOf(level, *catalogue))) {
     Finish(engine, "no level template", false);
     return;
   }

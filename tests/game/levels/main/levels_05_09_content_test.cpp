@@ -1,6 +1,6 @@
-// The content of levels 5 to 9 and their characters: every picture rasterises, every touch target
-// is at least a unit across and on the stage, every level has a solution for the bot, and the
-// characters' reactions line up with the objects the levels show at their ends.
+// The content of levels 5 to 9 and their characters: every picture rasterises, and the characters'
+// reactions line up with the objects the levels show at their ends. Every level's touch targets
+// and solution are checked with the game's content (tests/game/content).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,10 +12,8 @@
 #include "engine/anim/skeleton_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/collider.h"
 #include "engine/render/sprite_manifest.h"
 #include "engine/render/sprite_sources.h"
-#include "game/autoplay/solution.h"
 #include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
@@ -53,39 +51,6 @@ TEST_F(Levels5To9Content, EveryDrawnPictureRasterisesToSomething) {
   }
   EXPECT_GT(pictures, 0);
 }
-
-class LevelContent : public testing_support::GameTestWithParam<int> {
- protected:
-  std::string Path() const { return "StageLevel/Level_" + std::to_string(GetParam()); }
-};
-
-TEST_P(LevelContent, TouchTargetsAreAtLeastAUnitAcrossAndOnTheStage) {
-  testing_support::TestEngine engine;
-  eng::GameObject* level = engine->Instantiate(Path());
-  engine.Step();
-  for (eng::Collider* c : level->GetComponentsInChildren<eng::Collider>(true)) {
-    if (c->isTrigger) continue;  // feels other colliders; fingers go to the object it belongs to
-    SCOPED_TRACE(c->Object().Path());
-    const eng::Rect box = c->Bounds();
-    EXPECT_GE(box.w, 1);
-    EXPECT_GE(box.h, 1);
-    const eng::Vec2 centre{box.x + box.w / 2, box.y + box.h / 2};
-    EXPECT_GE(centre.x, -4.2f);
-    EXPECT_LE(centre.x, 4.2f);
-    EXPECT_GE(centre.y, -6.5f);
-    EXPECT_LE(centre.y, 5.5f);
-  }
-}
-
-TEST_P(LevelContent, HasASolutionForTheBot) {
-  std::string error;
-  const auto solution = game::autoplay::ReadSolution(
-      std::filesystem::path(TRICKSTER_CONTENT_DIR) / game::autoplay::SolutionPathFor(Path()), error);
-  ASSERT_TRUE(solution.has_value()) << error;
-  EXPECT_FALSE(solution->steps.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels5To9, LevelContent, ::testing::Range(5, 10));
 
 // The pose of SKELETON at the end of ANIMATION played once from the setup pose.
 class Posed {
