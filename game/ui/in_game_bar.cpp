@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/camera.h"
+#include "engine/core/engine.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "game/ui/layer_fades.h"
@@ -67,6 +69,7 @@ void InGameBar::ClearTitle() {
 
 void InGameBar::ShowLevel7Title(int level) {
   ClearTitle();
+  PutLevel7FrameUnderTheTitle();
   SetLevel7FrameActive(true);
   if (level7) {
     level7->Object().SetActive(true);
@@ -78,6 +81,31 @@ void InGameBar::HideButtons() { SetActive(Top.Get(), false); }
 
 void InGameBar::HideHintControl() {
   if (btnHint) SetActive(btnHint->Object().Parent(), false);
+}
+
+// The camera's fit to the screen moves the world under the bar, so the frame's place is found
+// from where the title is drawn.
+void InGameBar::PutLevel7FrameUnderTheTitle() {
+  const eng::Camera* camera = GetEngine().MainCamera();
+  if (!level7 || !levelCurrent || !camera) return;
+  eng::GameObject* frame = level7->Object().Parent();
+  if (!frame) return;
+  const eng::Vec2 title = camera->ScreenToWorld(levelCurrent->ScreenCenter());
+  frame->GetTransform().SetPosition({title, frame->GetTransform().Position().z});
+}
+
+// The frame's words are a world object the bar's layer does not reach: they take the alpha the
+// bar's title has, so they go when the top row hides and fade with the bar. The number is left to
+// the level, which may have taken it out of the title.
+void InGameBar::LateUpdate() {
+  if (!level7 || !levelCurrent) return;
+  eng::GameObject* frame = level7->Object().Parent();
+  if (!frame || !frame->ActiveInHierarchy()) return;
+  const float alpha = !levelCurrent->Object().ActiveInHierarchy() ? 0.0f : inGameUI ? inGameUI->alpha : 1.0f;
+  for (eng::GameObject* part : frame->Children()) {
+    if (part == &level7->Object()) continue;
+    if (auto* words = part->GetComponent<eng::Renderable>()) words->color.a = alpha;
+  }
 }
 
 void InGameBar::SetLevel7FrameActive(bool active) {

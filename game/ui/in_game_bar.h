@@ -1,7 +1,8 @@
 #pragma once
 // The in-game bar over a level: its layer, the top row of controls, the level title, and level 7's
 // own title number, which stands in the world (its parent is its frame) so the level can drag it.
-// Which controls show depends on the kind of level.
+// Which controls show depends on the kind of level. The frame is put under the bar's title and
+// the rest of its title shows and fades as the bar's own title would.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/text/text_renderer.h"
@@ -24,6 +25,7 @@ class InGameBar : public eng::Component {
   eng::Ref<eng::TextRenderer> level7;
 
   void Reflect(eng::Fields& f) override;
+  void LateUpdate() override;
 
   void Show();
   void Hide();
@@ -43,6 +45,7 @@ class InGameBar : public eng::Component {
 
  private:
   void SetLevel7FrameActive(bool active);
+  void PutLevel7FrameUnderTheTitle();
 };
 
 }  // namespace game

@@ -27,13 +27,14 @@ void GameManager_Lv7::Awake() {
 
 void GameManager_Lv7::Start() {
   GameUIController* ui = GameUIController::Instance();
+  level_script::ShowGoal(target_spr);
+  // The title puts its 7 under the bar first; the hint then starts from there.
+  if (ui) ui->ShowUILevel7(kLevel);
   if (const InGameBar* bar = ui ? ui->inGameBar.Get() : nullptr; bar && bar->level7) {
     Number_7.Reset(&bar->level7->Object());
     m_dr.Reset(Number_7->GetComponent<game::Number_7>());
     PointHintAtTheSeven();
   }
-  level_script::ShowGoal(target_spr);
-  if (ui) ui->ShowUILevel7(kLevel);
 }
 
 // Only the stage knows where its title's 7 stands, so the hint's drag starts from wherever it is.
