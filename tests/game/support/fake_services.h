@@ -104,6 +104,9 @@ class FakeAnalytics : public game::AnalyticsReporter {
  public:
   explicit FakeAnalytics(CallLog& log) : log_(log) { game::Analytics::Register(this); }
   ~FakeAnalytics() override { game::Analytics::Unregister(this); }
+  void Init() override { log_.Add("analytics Init"); }
+  void AddAdTuningListener(std::function<void(const game::AdTuning&)>) override {}
+  void LogLevelStart(int level) override { log_.Add("level_start " + std::to_string(level)); }
   void LogLevelComplete(int level, std::int64_t, std::int64_t attempts) override {
     log_.Add("level_complete " + std::to_string(level) + " attempts " + std::to_string(attempts));
   }
@@ -119,6 +122,13 @@ class FakeAnalytics : public game::AnalyticsReporter {
   void LogEarnCurrency(const std::string& currency, std::int64_t value, const std::string& source) override {
     log_.Add("earn " + currency + " " + std::to_string(value) + " " + source);
   }
+  void LogSpendCurrency(const std::string& currency, std::int64_t value, const std::string& item) override {
+    log_.Add("spend " + currency + " " + std::to_string(value) + " " + item);
+  }
+  void LogUnlock(const std::string& name, int level) override { log_.Add("unlock " + name + std::to_string(level)); }
+  void LogEvent(const std::string& name, const game::EventParams& params) override {
+    log_.Add("event " + name + " (" + std::to_string(params.size()) + " parameters)");
+  }
 
  private:
   CallLog& log_;
@@ -128,10 +138,15 @@ class FakeAttribution : public game::AttributionReporter {
  public:
   explicit FakeAttribution(CallLog& log) : log_(log) { game::Attribution::Register(this); }
   ~FakeAttribution() override { game::Attribution::Unregister(this); }
+  void Init() override { log_.Add("attribution Init"); }
   void LogEvent(const std::string& eventName) override { log_.Add("af " + eventName); }
   void LogCustomEvent(const std::string& eventName, const std::string& paramName, const std::string& value) override {
     log_.Add("af " + eventName + " " + paramName + "=" + value);
   }
+  void LogCustomEvent(const std::string& eventName, const game::AttributionValues& values) override {
+    log_.Add("af " + eventName + " (" + std::to_string(values.size()) + " values)");
+  }
+  void LogAdRevenue(const game::AdRevenueReport& report) override { log_.Add("af revenue " + report.network); }
 
  private:
   CallLog& log_;
