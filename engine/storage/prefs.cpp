@@ -1,39 +1,20 @@
 #include "engine/storage/prefs.h"
 
-#include <fstream>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/storage/private_files.h"
 
 namespace eng {
-namespace {
-
 namespace fs = std::filesystem;
-
-// Creating a file is the only portable test of whether a folder can be written.
-bool CanWriteIn(const fs::path& dir, std::string& error) {
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    error = ec.message();
-    return false;
-  }
-  const fs::path probe = dir / "prefs.sqlite.probe";
-  bool written = static_cast<bool>(std::ofstream(probe) << "probe");
-  fs::remove(probe, ec);
-  if (!written) error = "creating a file there failed";
-  return written;
-}
-
-}  // namespace
 
 std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& dataDir) {
   std::string error;
-  if (!CanWriteIn(dataDir, error)) {
-    log::Error("Preferences: the folder {} cannot be written ({}); preferences are kept in memory for this session",
-               dataDir.string(), error);
-    return InMemory();
+  if (!CreatePrivateFolder(dataDir, error)) {
+    log::Error("Preferences: the folder {} cannot be created ({}); preferences are kept in memory and nothing is "
+               "saved this session", dataDir.string(), error);
+    return Unsaved({});
   }
   const fs::path file = dataDir / kFileName;
   PrefDatabase::OpenResult opened = PrefDatabase::Open(file);
@@ -41,19 +22,37 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& dataDir) {
     const std::optional<fs::path> movedTo = PrefDatabase::MoveAside(file, error);
     if (!movedTo) {
       log::Error("Preferences: the store {} is damaged ({}) and could not be moved aside ({}); preferences are kept "
-                 "in memory for this session", file.string(), opened.reason, error);
-      return InMemory();
+                 "in memory and nothing is saved this session", file.string(), opened.reason, error);
+      return Unsaved({});
     }
     log::Error("Preferences: the store {} is damaged ({}); moved it to {} and started an empty store",
                file.string(), opened.reason, movedTo->string());
     opened = PrefDatabase::Open(file);
   }
+  if (opened.problem == PrefDatabase::Problem::Unwritable) {
+    // Not damage: the player's values are read and the file is left exactly as it is.
+    if (std::optional<PrefValues> values = PrefDatabase::ReadOnly(file, error)) {
+      log::Error("Preferences: the store {} cannot be written ({}); its values are read, and nothing is saved this "
+                 "session", file.string(), opened.reason);
+      return Unsaved(std::move(*values));
+    }
+    log::Error("Preferences: the store {} cannot be written ({}) nor read ({}); it is left as it is, preferences "
+               "are kept in memory and nothing is saved this session", file.string(), opened.reason, error);
+    return Unsaved({});
+  }
   if (!opened.db) {
-    log::Error("Preferences: the store {} cannot be opened ({}); preferences are kept in memory for this session",
-               file.string(), opened.reason);
-    return InMemory();
+    log::Error("Preferences: the store {} cannot be opened ({}); it is left as it is, preferences are kept in memory "
+               "and nothing is saved this session", file.string(), opened.reason);
+    return Unsaved({});
   }
   return std::unique_ptr<PrefStore>(new PrefStore(std::move(opened.db)));
+}
+
+std::unique_ptr<PrefStore> PrefStore::Unsaved(PrefValues values) {
+  std::unique_ptr<PrefStore> store(new PrefStore(nullptr));
+  store->values_ = std::move(values);
+  store->unsaved_ = true;
+  return store;
 }
 
 std::unique_ptr<PrefStore> PrefStore::InMemory() { return std::unique_ptr<PrefStore>(new PrefStore(nullptr)); }
@@ -108,7 +107,7 @@ bool PrefStore::Save() {
   if (!db_) {
     changed_.clear();
     clearPending_ = false;
-    return true;
+    return !unsaved_;
   }
   if (changed_.empty() && !clearPending_) return true;
   PrefChanges changes;

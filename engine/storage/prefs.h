@@ -3,7 +3,9 @@
 // Writes go to memory first and reach the file on Save() (or when the store is destroyed), all
 // together in one durable transaction, so a crash at any moment leaves the values of one Save or
 // of the next, never a damaged store. A damaged file is moved aside and the game starts with an
-// empty store; when the folder cannot be written the store lives in memory for this session.
+// empty store. A store that cannot be written (a read-only file, folder or mount, or one another
+// process keeps locked) is no damage: its values are read where they can be, the file is left as
+// it is, and nothing is saved this session (CannotSave tells the game so).
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -38,14 +40,19 @@ class PrefStore {
   void DeleteAll();
 
   // Writes every change since the last Save in one transaction. False when the write failed
-  // (logged); the changes stay pending and the next Save tries again.
+  // (logged; the changes stay pending and the next Save tries again), and always for a store
+  // that cannot save.
   bool Save();
 
   // True when values are kept only for this session.
   bool IsInMemory() const { return !db_; }
+  // True when the store was meant for a file but cannot write it: the player's progress of this
+  // session will not be kept.
+  bool CannotSave() const { return unsaved_; }
 
  private:
   explicit PrefStore(std::unique_ptr<PrefDatabase> db);
+  static std::unique_ptr<PrefStore> Unsaved(PrefValues values);
   void Set(std::string_view key, PrefValue value);
   template <class T>
   const T* Find(std::string_view key) const;
@@ -54,6 +61,7 @@ class PrefStore {
   PrefValues values_;                             // the whole store as the game sees it
   std::set<std::string, std::less<>> changed_;    // keys set or deleted since the last Save
   bool clearPending_ = false;                     // DeleteAll since the last Save
+  bool unsaved_ = false;                          // meant for a file it cannot write
 };
 
 }  // namespace eng

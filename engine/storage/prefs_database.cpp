@@ -1,7 +1,10 @@
 #include "engine/storage/prefs_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <ctime>
 #include <string_view>
 #include <utility>
@@ -11,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/storage/private_files.h"
 
 namespace eng {
 namespace {
@@ -89,30 +93,52 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
   return path;
 }
 
+// FILE as the path of a file: URI, with the characters URIs reserve escaped.
+std::string UriPath(const fs::path& file) {
+  std::string out;
+  for (unsigned char c : fs::absolute(file).generic_string()) {
+    if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos)
+      out += static_cast<char>(c);
+    else
+      out += fmt::format("%{:02X}", c);
+  }
+  return out;
+}
+
+// A rename is durable once the folder holding it is synced.
+void SyncFolder(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// A read-only connection cannot finish what an interrupted write left: a hot rollback journal or
+// a log that needs recovering. A writing connection does that on its first read.
+bool NeedsReplay(int rc) { return rc == SQLITE_READONLY_ROLLBACK || rc == SQLITE_READONLY_RECOVERY; }
+
+// The store could not be opened for writing or its WAL index could not be made: not damage.
+bool IsAccessProblem(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH;
+}
+
 }  // namespace
 
-// Looks at an existing file through a read-only connection, so that a damaged store (and its
-// log) is moved aside exactly as it was found.
-std::optional<PrefDatabase::OpenResult> PrefDatabase::Inspect(const fs::path& file) {
-  sqlite3* raw = nullptr;
-  const int openRc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-  PrefDatabase db(raw);
-  if (openRc != SQLITE_OK) return Failure(openRc, db.LastError());
-  sqlite3_busy_timeout(raw, kBusyWaitMs);
-
+std::optional<PrefDatabase::OpenResult> PrefDatabase::Check(sqlite3* raw) {
   std::vector<std::string> rows;
   int rc = Query(raw, "PRAGMA integrity_check", rows);
-  if (rc != SQLITE_OK) return Failure(rc, db.LastError());
+  if (rc != SQLITE_OK) return Failure(rc, sqlite3_errmsg(raw));
   if (rows.empty() || rows.front() != "ok")
     return Failure(SQLITE_CORRUPT, "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows.front()));
 
   std::vector<Column> columns;
   rc = ReadColumns(raw, columns);
-  if (rc != SQLITE_OK) return Failure(rc, db.LastError());
+  if (rc != SQLITE_OK) return Failure(rc, sqlite3_errmsg(raw));
   if (columns.empty()) {
     rows.clear();
     rc = Query(raw, "SELECT name FROM sqlite_master WHERE type = 'table'", rows);
-    if (rc != SQLITE_OK) return Failure(rc, db.LastError());
+    if (rc != SQLITE_OK) return Failure(rc, sqlite3_errmsg(raw));
     if (!rows.empty()) return Failure(SQLITE_CORRUPT, "it holds other tables (" + rows.front() + ") and no prefs table");
   } else if (!IsOurSchema(columns)) {
     return Failure(SQLITE_CORRUPT, "its prefs table is not (key TEXT PRIMARY KEY, value)");
@@ -120,27 +146,103 @@ std::optional<PrefDatabase::OpenResult> PrefDatabase::Inspect(const fs::path& fi
   return std::nullopt;
 }
 
+// Looks at an existing file through a read-only connection, so that a damaged store (and its
+// log) is moved aside exactly as it was found.
+// In a folder that takes no files SQLite cannot make the WAL index beside the store; opened as
+// immutable it reads the file alone, which then holds every value (the last connection to close
+// folds the log into the file).
+std::optional<PrefDatabase::OpenResult> PrefDatabase::CheckReading(const fs::path& file, bool immutable,
+                                                                   PrefValues* values, int& code) {
+  sqlite3* raw = nullptr;
+  const std::string name = immutable ? "file:" + UriPath(file) + "?immutable=1" : file.string();
+  code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
+  PrefDatabase db(raw);
+  if (code != SQLITE_OK) return Failure(code, db.LastError());
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyWaitMs);
+  std::optional<OpenResult> problem = Check(raw);
+  code = sqlite3_extended_errcode(raw);
+  if (!problem && values) *values = db.ReadAll();
+  return problem;
+}
+
+// Looks at an existing file through a read-only connection, so that a damaged store (and its
+// log) is moved aside exactly as it was found.
+std::optional<PrefDatabase::OpenResult> PrefDatabase::Inspect(const fs::path& file) {
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) return OpenResult{nullptr, Problem::Damaged, "it is a folder, not a file"};
+  int code = SQLITE_OK;
+  std::optional<OpenResult> problem = CheckReading(file, false, nullptr, code);
+  if (!problem || !NeedsReplay(code)) return problem;
+  if (std::optional<OpenResult> failed = Replay(file)) return failed;
+  return CheckReading(file, false, nullptr, code);
+}
+
+std::optional<PrefDatabase::OpenResult> PrefDatabase::Replay(const fs::path& file) {
+  sqlite3* raw = nullptr;
+  const int openRc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  PrefDatabase db(raw);
+  if (openRc != SQLITE_OK) return Failure(openRc, db.LastError());
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyWaitMs);
+  if (sqlite3_db_readonly(raw, "main") == 1)
+    return Failure(SQLITE_READONLY, "an interrupted write left a journal, and the file cannot be written to replay it");
+  std::vector<std::string> rows;
+  if (const int rc = Query(raw, "SELECT count(*) FROM sqlite_master", rows); rc != SQLITE_OK)
+    return Failure(rc, db.LastError());
+  log::Info("Preferences: replayed the journal an interrupted write left beside {}", file.string());
+  return std::nullopt;
+}
+
+std::optional<PrefDatabase::OpenResult> PrefDatabase::Create(const fs::path& file) {
+  const fs::path building = WithSuffix(file, ".new");
+  std::error_code ec;
+  for (std::string_view suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(WithSuffix(building, suffix), ec);
+  if (!MakePrivateFile(building)) return Failure(SQLITE_CANTOPEN, "a file cannot be created in its folder");
+  {
+    sqlite3* raw = nullptr;
+    const int openRc = sqlite3_open_v2(building.string().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    PrefDatabase db(raw);
+    if (openRc != SQLITE_OK) return Failure(openRc, db.LastError());
+    std::vector<std::string> mode;
+    int rc = Query(raw, "PRAGMA journal_mode=WAL", mode);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Failure(rc, db.LastError());
+  }  // closing folds the log into the file, fsynced
+  fs::rename(building, file, ec);
+  if (ec) return Failure(SQLITE_CANTOPEN, "the new store could not be put in place: " + ec.message());
+  SyncFolder(file.parent_path());
+  return std::nullopt;
+}
+
 PrefDatabase::OpenResult PrefDatabase::Failure(int rc, std::string reason) {
-  return {nullptr, IsBusy(rc) ? Problem::Busy : Problem::Damaged, std::move(reason)};
+  if (IsBusy(rc)) return {nullptr, Problem::Busy, std::move(reason)};
+  return {nullptr, IsAccessProblem(rc) ? Problem::Unwritable : Problem::Damaged, std::move(reason)};
 }
 
 PrefDatabase::OpenResult PrefDatabase::Open(const fs::path& file) {
   std::error_code ec;
-  if (fs::exists(file, ec))
-    if (std::optional<OpenResult> problem = Inspect(file)) return std::move(*problem);
+  // A file left empty by a crash before its first write is a store not made yet.
+  const bool exists = fs::exists(file, ec) && (fs::is_directory(file, ec) || fs::file_size(file, ec) > 0);
+  if (std::optional<OpenResult> problem = exists ? Inspect(file) : Create(file)) return std::move(*problem);
 
   sqlite3* raw = nullptr;
-  const int openRc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int openRc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
   // SQLite hands back a handle even when opening fails; this owner closes it either way.
   std::unique_ptr<PrefDatabase> db(new PrefDatabase(raw));
   if (openRc != SQLITE_OK) return Failure(openRc, db->LastError());
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyWaitMs);
   if (sqlite3_db_readonly(raw, "main") == 1) return Failure(SQLITE_READONLY, "the file is read-only");
+  // Stores written before their files were private.
+  for (std::string_view suffix : {"", "-wal", "-shm"})
+    if (fs::exists(WithSuffix(file, suffix), ec)) MakePrivateFile(WithSuffix(file, suffix));
 
   // WAL with synchronous=FULL: every commit is one append to the log plus one fsync, so frequent
   // small flushes stay cheap, and a crash at any point either replays a whole commit on the next
   // open or drops it whole. (A rollback journal is as safe but needs several fsyncs per commit.)
+  // A new store is made in this mode; an older one changes to it here.
   std::vector<std::string> mode;
   int rc = Query(raw, "PRAGMA journal_mode=WAL", mode);
   if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
@@ -154,6 +256,22 @@ PrefDatabase::OpenResult PrefDatabase::Open(const fs::path& file) {
     if (rc != SQLITE_OK) return Failure(rc, db->LastError());
   }
   return {std::move(db), Problem::None, {}};
+}
+
+std::optional<PrefValues> PrefDatabase::ReadOnly(const fs::path& file, std::string& error) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    error = "there is no store file";
+    return std::nullopt;
+  }
+  PrefValues values;
+  int code = SQLITE_OK;
+  std::optional<OpenResult> problem = CheckReading(file, false, &values, code);
+  // Without its journal the file may hold half a write: better no values than wrong ones.
+  if (problem && !NeedsReplay(code)) problem = CheckReading(file, true, &values, code);
+  if (!problem) return values;
+  error = problem->reason;
+  return std::nullopt;
 }
 
 std::optional<fs::path> PrefDatabase::MoveAside(const fs::path& file, std::string& error) {

@@ -1,7 +1,11 @@
 // Opening a preference store that is damaged or cannot be written: the game always gets a
 // working store, a damaged file is kept aside for inspection, and each problem says so in the log.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -11,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
+#include "tests/engine/storage/file_access.h"
 #include "tests/engine/storage/sqlite_file.h"
 #include "tests/engine/storage/temp_dir.h"
 
@@ -23,6 +28,8 @@ using storage_test::QuerySql;
 using storage_test::TempDir;
 
 void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+fs::path WithName(const fs::path& file, const char* name) { return file.parent_path() / name; }
 
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -182,7 +189,7 @@ TEST(HealthyStoreFiles, RowsOfTypesTheStoreDoesNotWriteAreIgnoredAndDeletable) {
   EXPECT_EQ(QuerySql(file, "SELECT count(*) FROM prefs"), "4");
 }
 
-TEST(UnwritableFolder, FallsBackToAMemoryStoreWithALogLine) {
+TEST(UnwritableFolder, FallsBackToAMemoryStoreThatSaysItCannotSave) {
   TempDir dir;
   WriteBytes(dir / "a-file", "x");
   struct Case { const char* name; fs::path folder; };
@@ -194,11 +201,180 @@ TEST(UnwritableFolder, FallsBackToAMemoryStoreWithALogLine) {
     eng::log::Capture log;
     auto store = PrefStore::Open(c.folder);
     EXPECT_TRUE(store->IsInMemory());
+    EXPECT_TRUE(store->CannotSave());
     EXPECT_EQ(ErrorLinesMentioning(log, c.folder.string()).size(), 1u);
     store->SetInt("level", 2);
-    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->Save()) << "nothing reached a file";
     EXPECT_EQ(store->GetInt("level"), 2);
   }
+}
+
+TEST(UnwritableFolder, AMemoryStoreMadeOnPurposeCanSave) {
+  auto store = PrefStore::InMemory();
+  EXPECT_FALSE(store->CannotSave());
+  store->SetInt("level", 2);
+  EXPECT_TRUE(store->Save());
+}
+
+// A healthy store written by an earlier launch, closed cleanly (its log folded into the file).
+void WriteSavedProgress(const fs::path& dir) {
+  auto store = PrefStore::Open(dir);
+  store->SetInt("level", 7);
+  store->SetString("name", "saved");
+}
+
+struct UnwritableCase {
+  const char* name;
+  // What cannot be written: the store file, its folder, or the store held by another program.
+  enum class What { File, Folder, Locked } what;
+  bool valuesRead;  // whether this session still sees the saved values
+  const char* reason;
+  friend std::ostream& operator<<(std::ostream& out, const UnwritableCase& c) { return out << c.name; }
+};
+
+class UnwritableStore : public ::testing::TestWithParam<UnwritableCase> {};
+
+// Only damage is moved aside: a store that cannot be written keeps the player's progress on disk.
+TEST_P(UnwritableStore, IsLeftAsItIsReadWhereItCanBeAndSaysItCannotSave) {
+  const UnwritableCase& c = GetParam();
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  WriteSavedProgress(dir.Path());
+  const std::string bytes = ReadBytes(file);
+
+  sqlite3* holder = nullptr;
+  if (c.what == UnwritableCase::What::Locked) {
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 8 "
+                                   "WHERE key = 'level'", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  {
+    std::vector<fs::path> readOnly;
+    if (c.what == UnwritableCase::What::File) readOnly = {file};
+    if (c.what == UnwritableCase::What::Folder) readOnly = {dir.Path()};
+    storage_test::ReadOnlyAccess access(readOnly);
+    eng::log::Capture log;
+    auto store = PrefStore::Open(dir.Path());
+    EXPECT_TRUE(store->CannotSave());
+    EXPECT_EQ(store->GetInt("level"), c.valuesRead ? 7 : 0);
+    EXPECT_EQ(store->GetString("name"), c.valuesRead ? "saved" : "");
+    store->SetInt("level", 9);
+    EXPECT_FALSE(store->Save());
+
+    const std::vector<std::string> lines = ErrorLinesMentioning(log, file.string());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("nothing is saved this session"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("damaged"), std::string::npos) << lines[0];
+  }
+  if (holder) sqlite3_close(holder);
+
+  EXPECT_TRUE(MovedStores(dir.Path()).empty());
+  EXPECT_TRUE(ReadBytes(file) == bytes) << "the store file was changed";
+  auto store = PrefStore::Open(dir.Path());
+  EXPECT_EQ(store->GetInt("level"), 7) << "the saved progress is still there once the store can be written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, UnwritableStore,
+    ::testing::Values(UnwritableCase{"ReadOnlyFile", UnwritableCase::What::File, true, "the file is read-only"},
+                      UnwritableCase{"ReadOnlyFolder", UnwritableCase::What::Folder, true, "cannot be written"},
+                      UnwritableCase{"LockedByAnotherProgram", UnwritableCase::What::Locked, false, "locked"}),
+    [](const ::testing::TestParamInfo<UnwritableCase>& param) { return param.param.name; });
+
+// Starts writing into FILE's store in the old rollback-journal mode and is killed half-way, which
+// leaves a hot journal beside it: a read-only connection cannot roll that back.
+void LeaveHotJournal(const fs::path& file) {
+  ExecSql(file, "PRAGMA journal_mode=DELETE; CREATE TABLE prefs (key TEXT PRIMARY KEY, value); "
+                "INSERT INTO prefs VALUES ('level', 4)");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.string().c_str(), &db);
+    // A small cache makes SQLite write changed pages into the file before the commit.
+    sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE prefs SET value = 5 WHERE key = 'level'", nullptr, nullptr, nullptr);
+    for (int i = 0; i < 100; ++i)
+      sqlite3_exec(db, ("INSERT INTO prefs VALUES ('filler" + std::to_string(i) + "', randomblob(2000))").c_str(),
+                   nullptr, nullptr, nullptr);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(fs::exists(WithName(file, "prefs.sqlite-journal")));
+}
+
+TEST(InterruptedWrite, AHotJournalIsRolledBackNotTakenForDamage) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  LeaveHotJournal(file);
+  eng::log::Capture log;
+  {
+    auto store = PrefStore::Open(dir.Path());
+    EXPECT_FALSE(store->CannotSave());
+    EXPECT_EQ(store->GetInt("level"), 4) << "the interrupted write is undone whole";
+    EXPECT_FALSE(store->HasKey("filler0"));
+    store->SetInt("level", 6);
+    EXPECT_TRUE(store->Save());
+  }
+  EXPECT_TRUE(MovedStores(dir.Path()).empty());
+  EXPECT_TRUE(log.Contains("replayed the journal"));
+  EXPECT_EQ(QuerySql(file, "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(QuerySql(file, "PRAGMA journal_mode"), "wal") << "an older store moves to the log mode";
+  EXPECT_EQ(QuerySql(file, "SELECT value FROM prefs WHERE key = 'level'"), "6");
+}
+
+// The very first launch killed at any moment: the next launch finds no store or a whole one.
+TEST(InterruptedWrite, AKillDuringTheFirstLaunchNeverLeavesAStoreToMoveAside) {
+  TempDir dir;
+  for (useconds_t delay = 0; delay <= 3000; delay += 100) {
+    SCOPED_TRACE(::testing::Message() << "killed after " << delay << " us");
+    for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove_all(entry.path());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto store = PrefStore::Open(dir.Path());
+      store->SetInt("Data163920210421", 0);
+      store->Save();
+      _exit(0);
+    }
+    usleep(delay);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    eng::log::Capture log;
+    auto store = PrefStore::Open(dir.Path());
+    EXPECT_FALSE(store->CannotSave());
+    EXPECT_TRUE(MovedStores(dir.Path()).empty());
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("damaged"), std::string::npos) << line;
+    EXPECT_EQ(QuerySql(dir / "prefs.sqlite", "PRAGMA integrity_check"), "ok");
+  }
+}
+
+TEST(PrivateFiles, TheDataFolderAndTheStoreAreThePlayersAlone) {
+  TempDir dir;
+  const fs::path data = dir / "made/for/the/player";
+  auto store = PrefStore::Open(data);
+  store->SetInt("level", 1);
+  ASSERT_TRUE(store->Save());
+  for (const fs::path& folder : {dir / "made", data})
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+  const auto privateFile = fs::perms::owner_read | fs::perms::owner_write;
+  for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) {
+    ASSERT_TRUE(fs::exists(data / name)) << name;
+    EXPECT_EQ(fs::status(data / name).permissions() & fs::perms::all, privateFile) << name;
+  }
+  EXPECT_FALSE(fs::exists(data / "prefs.sqlite.new")) << "the store is built beside its place and renamed";
+}
+
+TEST(PrivateFiles, AStoreFromBeforeIsMadePrivate) {
+  TempDir dir;
+  ExecSql(dir / "prefs.sqlite", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)");
+  fs::permissions(dir / "prefs.sqlite", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                            fs::perms::others_read);
+  auto store = PrefStore::Open(dir.Path());
+  EXPECT_EQ(fs::status(dir / "prefs.sqlite").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace
