@@ -5,6 +5,7 @@
 // that body; any other collider is static and follows its transform wherever game code moves it.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -28,6 +29,9 @@ struct ColliderShape {
 
 class Collider : public Component {
  public:
+  // What a reference field of this type names: it takes a collider of any shape.
+  static constexpr std::string_view kTypeName = "Collider";
+
   bool isTrigger = false;  // reports overlaps (OnTrigger...) instead of colliding
   Vec2 offset{};           // of the shape from the object's origin, in local units
 

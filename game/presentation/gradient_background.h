@@ -6,8 +6,8 @@
 #include "engine/core/camera.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/record_fields.h"
 #include "game/core/instance_slot.h"
-#include "game/presentation/record_fields.h"
 
 namespace game {
 

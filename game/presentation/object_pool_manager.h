@@ -8,9 +8,9 @@
 
 #include "engine/core/component.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/record_fields.h"
 #include "game/core/instance_slot.h"
 #include "game/presentation/prefab_pool.h"
-#include "game/presentation/record_fields.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/record_fields.h"
 #include "game/core/instance_slot.h"
 #include "game/presentation/plane_mesh.h"
-#include "game/presentation/record_fields.h"
 
 namespace game {
 

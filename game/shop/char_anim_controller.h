@@ -15,21 +15,8 @@
 #include "engine/core/component.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/presentation/record_fields.h"
+#include "engine/scene/record_fields.h"
 #include "game/shop/character_animation_state.h"
-
-// Ragdoll collider fields take a collider of any shape.
-template <>
-struct eng::FieldCodec<eng::Ref<eng::Collider>> {
-  static void Read(const Json& j, Ref<Collider>& ref, BindContext& ctx) {
-    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) { ref.Reset(); return; }
-    if (!j.is_string()) throw FieldError("expected an object path, found " + j.dump());
-    ctx.DeferReference(j.get<std::string>(), [&ref](GameObject* o) {
-      ref.Reset(o->GetComponent<Collider>());
-      return ref.Get() != nullptr;
-    }, "collider");
-  }
-};
 
 namespace game {
 

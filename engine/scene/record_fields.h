@@ -8,17 +8,15 @@
 #include "engine/core/component.h"
 #include "engine/scene/fields.h"
 
-namespace game {
+namespace eng {
 
 template <class R>
-concept FieldRecord = !std::is_base_of_v<eng::Component, R> && requires(R& record, eng::Fields& fields) {
+concept FieldRecord = !std::is_base_of_v<Component, R> && requires(R& record, Fields& fields) {
   record.Reflect(fields);
 };
 
-}  // namespace game
-
-template <game::FieldRecord R>
-struct eng::FieldCodec<R> {
+template <FieldRecord R>
+struct FieldCodec<R> {
   static void Read(const Json& j, R& record, BindContext& ctx) {
     if (!j.is_object()) throw FieldError("expected an object of fields, found " + j.dump());
     record = R{};
@@ -28,3 +26,5 @@ struct eng::FieldCodec<R> {
       if (!fields.Declared().contains(it.key())) throw FieldError("field \"" + it.key() + "\" is unknown");
   }
 };
+
+}  // namespace eng
