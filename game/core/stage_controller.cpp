@@ -275,7 +275,8 @@ void StageController::WatchAdsSkipLevel() {
   const int level = GlobalController::CurrentLevelIndex;
   if (GlobalController* global = GlobalController::Instance())
     global->ShowRewardedVideo([self] { if (self) self->SkipLevel(); }, ad_placement::kSkipLevel);
-  if (AnalyticsReporter* a = Analytics::Get()) a->LogCustomEvent(event_name::SkipLevel(level), event_param::kLevel, event_name::Nnn(level));
+  if (AnalyticsReporter* a = Analytics::Get())
+    a->LogCustomEvent(event_name::SkipLevel(level), event_param::kLevel, event_name::Nnn(level));
 }
 
 void StageController::SkipLevel() {
