@@ -29,6 +29,8 @@ class DirectAdNetwork {
   virtual void LoadBannerAd(bool collapsible) = 0;
   virtual bool ShowAOAAdIfAvailable(std::function<void()> onClose) = 0;
   virtual bool IsShowingAppOpenAd() const = 0;
+  // Its own interstitial, when the mediation network's failed to display.
+  virtual void ShowInterstitialAd() = 0;
   // Native advertisements the stage asks to have ready (native_slot in ad_placements.h).
   virtual void PreloadNative(const std::string& slot) = 0;
 };

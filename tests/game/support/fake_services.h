@@ -90,6 +90,7 @@ class FakeDirect : public game::DirectAdNetwork {
     return true;
   }
   bool IsShowingAppOpenAd() const override { return showingAoa; }
+  void ShowInterstitialAd() override { log_.Add("direct ShowInterstitialAd"); }
   void PreloadNative(const std::string& slot) override { log_.Add("direct PreloadNative " + slot); }
   void CloseAoa() {
     showingAoa = false;
@@ -128,7 +129,9 @@ class FakeAnalytics : public game::AnalyticsReporter {
   void LogUnlock(const std::string& name, int level) override { log_.Add("unlock " + name + std::to_string(level)); }
   void LogEvent(const std::string& name, const game::EventParams& params) override {
     log_.Add("event " + name + " (" + std::to_string(params.size()) + " parameters)");
+    events.push_back({name, params});
   }
+  std::vector<std::pair<std::string, game::EventParams>> events;
 
  private:
   CallLog& log_;
@@ -146,7 +149,11 @@ class FakeAttribution : public game::AttributionReporter {
   void LogCustomEvent(const std::string& eventName, const game::AttributionValues& values) override {
     log_.Add("af " + eventName + " (" + std::to_string(values.size()) + " values)");
   }
-  void LogAdRevenue(const game::AdRevenueReport& report) override { log_.Add("af revenue " + report.network); }
+  void LogAdRevenue(const game::AdRevenueReport& report) override {
+    log_.Add("af revenue " + report.network);
+    revenues.push_back(report);
+  }
+  std::vector<game::AdRevenueReport> revenues;
 
  private:
   CallLog& log_;
