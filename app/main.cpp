@@ -11,10 +11,13 @@
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/ads/local_ad_network.h"
 #include "engine/platform/host.h"
 #include "engine/render/screenshot.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/core/boot.h"
+#include "game/core/global_controller.h"
+#include "game/services/ads/ad_networks.h"
 
 int main(int argc, char** argv) {
   AppOptions options;
@@ -55,10 +58,22 @@ int main(int argc, char** argv) {
   config.seed = options.seed.value_or(static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   eng::Engine engine(config);
 
+  std::unique_ptr<eng::ads::LocalAdNetwork> adNetwork;
+  if (const auto mode = eng::ads::ParseAdsMode(options.ads); mode && *mode != eng::ads::AdsMode::Off) {
+    eng::ads::LocalAdSettings ads;
+    ads.mode = *mode;
+    ads.countdownSeconds = options.adSeconds;
+    ads.region = options.region.empty() ? game::GlobalController::Region() : options.region;
+    ads.dataDir = dataDir;
+    ads.seed = config.seed;
+    adNetwork = std::make_unique<eng::ads::LocalAdNetwork>(engine, ads);
+  }
+
   game::BootOptions boot;
   boot.dataDir = dataDir;
   boot.testMode = options.testMode && !autoplay;  // the bot plays the game as it ships
   boot.region = options.region;
+  boot.adNetwork = adNetwork.get();
   game::Boot(engine, host, boot);
 
   const std::filesystem::path shots = options.shotsDir;
@@ -85,6 +100,7 @@ int main(int argc, char** argv) {
   }
 
   int code = host.Run(engine, beforeFrame);
+  game::MediationSdkSlot::Unregister(adNetwork.get());
   eng::log::Info("Quit after {:.1f} s of game time", engine.GetTime().unscaledTime);
   if (bot) {
     code = bot->ExitCode();

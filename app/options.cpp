@@ -40,6 +40,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
   app.add_option("--shots", out.shotsDir,
                  "Folder for screenshots: with --autoplay, level_NN_start.png and level_NN_won.png (special_N_...)\n"
                  "for each level; otherwise first_frame.png of the first frame");
+  app.add_option("--ads", out.ads,
+                 "The local advertisement network: on (ads fill and show), flaky (about half the loads fail,\n"
+                 "some displays fail), fail (every load fails) or off (no network)")
+      ->check(CLI::IsMember({"on", "flaky", "fail", "off"}));
+  app.add_option("--ad-seconds", out.adSeconds, "Countdown of a full-screen advertisement, in seconds")
+      ->check(CLI::Range(0.0f, 120.0f));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

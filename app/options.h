@@ -16,6 +16,8 @@ struct AppOptions {
   int screenHeight = 1920;
   std::string autoplay;      // levels for the autoplay bot ("1-4,7", "s1-s5", "all"); empty: play
   std::string shotsDir;      // where screenshots go; empty: none
+  std::string ads = "on";    // the local advertisement network: on, flaky, fail or off
+  float adSeconds = 5;       // countdown of a full-screen advertisement
 };
 
 // Parses the command line. Returns an exit code when the program should stop (help, bad options).

@@ -25,6 +25,8 @@ AutoplayBot::AutoplayBot(LevelList levels, std::ostream& out, std::function<void
     : requested_(std::move(levels)), out_(out), shoot_(std::move(shoot)) {}
 
 void AutoplayBot::BeforeFrame(eng::Engine& engine) {
+  // The game under an advertisement's screen waits, and so does the bot, until it has closed it.
+  if (phase_ != Phase::Finished && ads_.Busy(engine)) return;
   switch (phase_) {
     case Phase::Booting: Boot(engine); break;
     case Phase::Starting: WaitForLevel(engine); break;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/autoplay/ad_closer.h"
 #include "game/autoplay/fingers.h"
 #include "game/autoplay/gestures.h"
 #include "game/autoplay/level_list.h"
@@ -72,6 +73,7 @@ class AutoplayBot {
   std::unique_ptr<Fingers> fingers_;
   size_t step_ = 0;
   std::unique_ptr<Gesture> gesture_;
+  AdCloser ads_;
 };
 
 }  // namespace game::autoplay

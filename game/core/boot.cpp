@@ -10,6 +10,7 @@
 #include "engine/render/sprite_manifest.h"
 #include "engine/storage/prefs.h"
 #include "game/core/global_controller.h"
+#include "game/services/ads/ad_networks.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void Boot(eng::Engine& engine, eng::Host& host, const BootOptions& options) {
   GlobalController::ResetStatics();
   GlobalController::SetRegionOverride(options.region);
   GlobalController::ForceTestMode(options.testMode);
+  MediationSdkSlot::Register(options.adNetwork);
   engine.LoadScene("Splash");
 }
 

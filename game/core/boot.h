@@ -6,6 +6,9 @@
 namespace eng {
 class Engine;
 class Host;
+namespace ads {
+class MediationSdk;
+}
 }
 
 namespace game {
@@ -14,6 +17,8 @@ struct BootOptions {
   std::filesystem::path dataDir;
   bool testMode = false;
   std::string region;  // empty: from the system locale
+  // The advertisement network the mediation controller drives; none: no advertisements.
+  eng::ads::MediationSdk* adNetwork = nullptr;
 };
 
 void Boot(eng::Engine& engine, eng::Host& host, const BootOptions& options);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/ads/mediation_sdk.h"
 #include "game/core/instance_slot.h"
 
 namespace game {
@@ -35,5 +36,9 @@ class DirectAdNetwork {
   virtual void PreloadNative(const std::string& slot) = 0;
 };
 using DirectAds = InstanceSlot<DirectAdNetwork>;
+
+// The mediation network the platform offers (ours, or a vendor's), which MediationAdNetwork's
+// controller drives.
+using MediationSdkSlot = InstanceSlot<eng::ads::MediationSdk>;
 
 }  // namespace game
