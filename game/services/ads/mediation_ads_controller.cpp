@@ -45,7 +45,10 @@ void MediationAdsController::Reflect(eng::Fields& f) {
   f("TimeShowAds", TimeShowAds)("noInter", noInter)("adHiddenDelay", adHiddenDelay);
 }
 
-void MediationAdsController::OnSingletonAwake() { MediationAds::Register(this); }
+// A stand-in put in the slot before the game started (a test's recording network) keeps it.
+void MediationAdsController::OnSingletonAwake() {
+  if (!MediationAds::Get()) MediationAds::Register(this);
+}
 
 void MediationAdsController::OnDestroy() {
   MediationAds::Unregister(this);
