@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
@@ -82,7 +80,14 @@ void MediationAdsController::Start() {
     sdk->mrec.revenuePaid.Add(Handler(&MediationAdsController::OnAdRevenuePaidEvent));
     sdk->initialized.Add(Handler(&MediationAdsController::OnSdkInitialized));
   }
-  if (AnalyticsReporter* analytics = Analytics::Get()) analytics->Init();
+  if (AnalyticsReporter* analytics = Analytics::Get()) {
+    // The remote configuration's interval replaces the scene's once it has been fetched.
+    eng::Ref<MediationAdsController> self(this);
+    analytics->AddAdTuningListener([self](const AdTuning& tuning) {
+      if (self && tuning.interAdsInterval) self->TimeShowAds = *tuning.interAdsInterval;
+    });
+    analytics->Init();
+  }
   if (AttributionReporter* attribution = Attribution::Get()) attribution->Init();
   if (!sdk) {
     eng::log::Info("Mediation ads: no advertisement network on this device");
@@ -176,7 +181,7 @@ void MediationAdsController::ShowInter() {
   const double now = GetEngine().GetTime().time;
   if (now - lastTimeShowAd < TimeShowAds && interShowTime != 2) return;
   interShowTime = 3;
-  Attribute(event_name::kAfIntersRequested);
+  Attribute(event_name::kAfIntersTrickwell);
   eng::ads::MediationSdk* sdk = Sdk();
   if (!sdk || !sdk->IsInterstitialReady(adUnitIdInter)) {
     LoadInterstitial();
@@ -190,7 +195,7 @@ void MediationAdsController::ShowInter() {
 
 void MediationAdsController::OnInterstitialLoadedEvent(const std::string&, const eng::ads::AdInfo& info) {
   interLoading_ = false;
-  Attribute(event_name::kAfIntersLoaded);
+  Attribute(event_name::kAfIntersSuccessfullyLoaded);
   Report(event_name::kAdInterLoad, event_param::kPlacement, info.placement);
   retryAttemptInter = 0;
 }
@@ -242,7 +247,7 @@ eng::Co MediationAdsController::CoFlagInterHidden(int showing) {
 // ---- Rewarded videos --------------------------------------------------------------------------
 
 void MediationAdsController::ShowRewarded(std::function<void()> callback, const std::string& placement) {
-  Attribute(event_name::kAfRewardedRequested);
+  Attribute(event_name::kAfRewardedTrickwell);
   eng::ads::MediationSdk* sdk = Sdk();
   if (!sdk || !sdk->IsRewardedAdReady(adUnitIdReward)) return;
   onRewarded = std::move(callback);
@@ -259,7 +264,7 @@ bool MediationAdsController::IsRewardReady() const {
 
 void MediationAdsController::OnRewardedAdLoadedEvent(const std::string&, const eng::ads::AdInfo&) {
   rewardLoading_ = false;
-  Attribute(event_name::kAfRewardedLoaded);
+  Attribute(event_name::kAfRewardedSuccessfullyLoaded);
   retryAttemptReward = 0;
 }
 
@@ -337,7 +342,7 @@ void MediationAdsController::ShowMREC() {
   eng::ads::MediationSdk* sdk = Sdk();
   if (!sdk) return;
   sdk->HideBanner(adUnitIdBanner);
-  Attribute(event_name::kAfMrecRequested);
+  Attribute(event_name::kAfMrecTrickwell);
   sdk->ShowMRec(adUnitIdMREC);
   mrecShown_ = true;
 }
@@ -348,7 +353,7 @@ void MediationAdsController::HideMREC() {
 }
 
 void MediationAdsController::OnMRecAdLoadedEvent(const std::string&, const eng::ads::AdInfo& info) {
-  Attribute(event_name::kAfMrecLoaded);
+  Attribute(event_name::kAfMrecSuccessfullyLoaded);
   Report(event_name::kAdMrecLoad, event_param::kPlacement, info.placement);
 }
 
@@ -362,33 +367,14 @@ void MediationAdsController::OnMRecAdExpandedEvent(const std::string&, const eng
 void MediationAdsController::OnAdRevenuePaidEvent(const std::string&, const eng::ads::AdInfo& info) {
   eng::ads::MediationSdk* sdk = Sdk();
   const std::string platform = sdk ? sdk->MediationName() : std::string();
+  const AdImpression impression{info.placement, info.networkName, info.adUnitIdentifier, info.adFormat, info.revenue};
   if (AnalyticsReporter* analytics = Analytics::Get()) {
-    const std::vector<AnalyticsParameter> parameters = {
-        {event_param::kAdPlatform, platform},           {event_param::kAdSource, info.networkName},
-        {event_param::kAdUnitName, info.adUnitIdentifier}, {event_param::kAdFormat, info.adFormat},
-        {event_param::kCurrency, std::string(event_value::kUsd)}, {event_param::kCountry, countryCode_},
-        {event_param::kValue, info.revenue},
-    };
-    analytics->LogEvent(event_name::kAdImpression, parameters);
-    analytics->LogEvent(event_name::kAdImpressionAbi, parameters);
+    const EventParams params = AdImpressionParams(platform, impression, countryCode_);
+    analytics->LogEvent(event_name::kAdImpression, params);
+    analytics->LogEvent(event_name::kAdImpressionAbi, params);
   }
-  if (AttributionReporter* attribution = Attribution::Get()) {
-    AdRevenueReport report;
-    report.networkName = info.networkName;
-    report.mediationNetwork = platform;
-    report.revenue = info.revenue;
-    report.currency = event_value::kUsd;
-    report.parameters = {
-        {event_param::kAdPlatform, platform},
-        {event_param::kAdSource, info.networkName},
-        {event_param::kAdUnitName, info.adUnitIdentifier},
-        {event_param::kAdFormat, info.adFormat},
-        {event_param::kPlacement, info.placement},
-        {event_param::kValue, fmt::format("{}", info.revenue)},
-        {event_param::kCurrency, event_value::kUsd},
-    };
-    attribution->LogAdRevenue(report);
-  }
+  if (AttributionReporter* attribution = Attribution::Get())
+    attribution->LogAdRevenue(AdRevenueReportFor(platform, platform, impression));
 }
 
 // ---- App-open advertisements ------------------------------------------------------------------

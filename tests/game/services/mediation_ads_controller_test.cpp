@@ -109,6 +109,17 @@ TEST_F(MediationAdsTest, ARefusedFirstRequestLetsTheSecondThroughAndThenOnlyTheI
   EXPECT_EQ(sdk.Count("show inter"), 2) << "21 s after the last show";
 }
 
+TEST_F(MediationAdsTest, TheRemoteIntervalReplacesTheScenesOnceFetched) {
+  Start();
+  EXPECT_TRUE(log.Has("analytics Init"));
+  EXPECT_TRUE(log.Has("attribution Init"));
+  EXPECT_EQ(ads->TimeShowAds, 20);
+  for (const auto& listener : analytics.tuningListeners) listener(game::AdTuning{30.0f, std::nullopt});
+  EXPECT_EQ(ads->TimeShowAds, 30);
+  for (const auto& listener : analytics.tuningListeners) listener(game::AdTuning{std::nullopt, 5});
+  EXPECT_EQ(ads->TimeShowAds, 30) << "a configuration without the interval leaves it";
+}
+
 TEST_F(MediationAdsTest, AFirstRequestAfterTheIntervalShowsAndTheSecondDoesNotBypassIt) {
   Start();
   sdk.ready["inter"] = true;
@@ -397,20 +408,20 @@ TEST_F(MediationAdsTest, RevenueIsReportedTwiceToAnalyticsAndOnceToAttributionWi
 
   ASSERT_EQ(attribution.revenues.size(), 1u);
   const game::AdRevenueReport& report = attribution.revenues[0];
-  EXPECT_EQ(report.networkName, "house");
+  EXPECT_EQ(report.network, "house");
   EXPECT_EQ(report.revenue, 0.25);
   EXPECT_EQ(report.currency, "USD");
   const std::vector<std::pair<std::string, std::string>> map = {
       {"ad_platform", "fakeads"}, {"ad_source", "house"}, {"ad_unit_name", "unit-7"}, {"ad_format", "REWARDED"},
       {"placement", "Hint"},      {"value", "0.25"},      {"currency", "USD"}};
-  EXPECT_EQ(report.parameters, map);
+  EXPECT_EQ(report.values, map);
 }
 
 TEST_F(MediationAdsTest, AnInterstitialsRevenueCarriesAnEmptyPlacement) {
   Start();
   sdk.interstitial.revenuePaid("inter", AdInfo{"", "house", "inter", "INTER", 0.012});
   ASSERT_EQ(attribution.revenues.size(), 1u);
-  EXPECT_EQ(attribution.revenues[0].parameters[4], (std::pair<std::string, std::string>{"placement", ""}));
+  EXPECT_EQ(attribution.revenues[0].values[4], (std::pair<std::string, std::string>{"placement", ""}));
 }
 
 // ---- Banner and rectangle ---------------------------------------------------------------------

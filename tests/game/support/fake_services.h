@@ -106,7 +106,10 @@ class FakeAnalytics : public game::AnalyticsReporter {
   explicit FakeAnalytics(CallLog& log) : log_(log) { game::Analytics::Register(this); }
   ~FakeAnalytics() override { game::Analytics::Unregister(this); }
   void Init() override { log_.Add("analytics Init"); }
-  void AddAdTuningListener(std::function<void(const game::AdTuning&)>) override {}
+  void AddAdTuningListener(std::function<void(const game::AdTuning&)> listener) override {
+    tuningListeners.push_back(std::move(listener));
+  }
+  std::vector<std::function<void(const game::AdTuning&)>> tuningListeners;
   void LogLevelStart(int level) override { log_.Add("level_start " + std::to_string(level)); }
   void LogLevelComplete(int level, std::int64_t, std::int64_t attempts) override {
     log_.Add("level_complete " + std::to_string(level) + " attempts " + std::to_string(attempts));
