@@ -158,6 +158,14 @@ class LevelPlay {
   void MoveTo(eng::Vec2 from, eng::Vec2 to, int frames = 8) {
     for (int i = 1; i <= frames; ++i) Move(from + (to - from) * (static_cast<float>(i) / frames));
   }
+  // Presses at FROM, goes to a point 3 units from TO on the side SIDE (a unit direction), and
+  // comes straight in to TO, still holding: what the finger carries nears its end from that side
+  // only, so a level's distance check sees the closest approach at the end.
+  void HoldComingFrom(eng::Vec2 side, eng::Vec2 from, eng::Vec2 to) {
+    const eng::Vec2 far = to + side * 3;
+    Hold(from, far);
+    MoveTo(far, to);
+  }
   void DragAndDrop(eng::Vec2 from, eng::Vec2 to) {
     Hold(from, to);
     Up(to);

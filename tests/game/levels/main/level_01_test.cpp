@@ -148,4 +148,21 @@ TEST_F(Level1Test, AMissingPlaceOrFaceIsLoggedAndTheLevelStops) {
   }
 }
 
+// The face snaps onto its place from 0.5 away, the design's distance, and not from further.
+TEST_F(Level1Test, TheFaceSnapsJustInsideHalfAUnitOfItsPlaceAndNotJustOutside) {
+  for (const float gap : {0.45f, 0.55f}) {
+    SCOPED_TRACE(gap);
+    LevelPlay s{Placed{1}};
+    auto* script = s.Script<GameManager_Lv1>();
+    eng::GameObject* smile = s.Find("Smile");
+    s.Tap(s.At("Star"));  // touched, where it lies
+    const Vec2 pos = s.At("Star/Pos");
+    s.HoldComingFrom({1, 0}, s.At("Smile"), pos + Vec2{gap, -kLift});
+    EXPECT_EQ(script->m_dr->Iscompleted(), gap < 0.5f);
+    if (!script->m_dr->Iscompleted()) {
+      EXPECT_NEAR((smile->GetTransform().Position().xy() - pos).Length(), gap, 1e-3);
+    }
+  }
+}
+
 }  // namespace

@@ -117,4 +117,20 @@ TEST_F(Level2Test, AMissingConeIsLoggedAndAMissingScoopSilentlyStopsTheLevel) {
   }
 }
 
+// The cone joins the scoop from 1.5 away, the design's distance, and not from further.
+TEST_F(Level2Test, TheConeJoinsJustInsideOneAndAHalfUnitsOfTheScoopAndNotJustOutside) {
+  for (const float gap : {1.45f, 1.55f}) {
+    SCOPED_TRACE(gap);
+    LevelPlay s{Placed{2}};
+    auto* script = s.Script<GameManager_Lv2>();
+    s.Tap(s.At("Kem") + kOnScoop);
+    const Vec2 scoop = s.At("Kem");
+    s.HoldComingFrom({1, 0}, s.At("Cone") + kOnCone, scoop + Vec2{gap, 0} + kOnCone);
+    EXPECT_EQ(script->isCombined, gap < 1.5f);
+    if (!script->isCombined) {
+      EXPECT_NEAR((s.At("Cone") - scoop).Length(), gap, 1e-3);
+    }
+  }
+}
+
 }  // namespace

@@ -112,4 +112,23 @@ TEST_F(Level3Test, AMissingBillIsLoggedAndTheLevelStops) {
   }
 }
 
+// A bill let go 1.5 from the other, the design's distance, joins it; one let go further does not.
+TEST_F(Level3Test, ABillLetGoJustInsideOneAndAHalfUnitsOfTheOtherJoinsAndJustOutsideDoesNot) {
+  for (const float gap : {1.45f, 1.55f}) {
+    SCOPED_TRACE(gap);
+    LevelPlay s{Placed{3}};
+    auto* script = s.Script<GameManager_Lv3>();
+    s.Tap(s.At("Dolar"));
+    const Vec2 pile = s.At("Dolar");
+    const Vec2 drop = pile + Vec2{gap, 0};
+    s.HoldComingFrom({1, 0}, s.At("Dolar1"), drop);
+    s.Up(drop);
+    s.RunFor(0.2);
+    EXPECT_EQ(script->isCombined, gap < 1.5f);
+    if (!script->isCombined) {
+      EXPECT_NEAR((s.At("Dolar1") - pile).Length(), gap, 1e-3);
+    }
+  }
+}
+
 }  // namespace

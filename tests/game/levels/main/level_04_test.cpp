@@ -131,4 +131,20 @@ TEST_F(Level4Test, AMissingOpeningOrNoodlesIsLoggedAndTheLevelStops) {
   }
 }
 
+// The noodles settle in the hat from 1.5 of its opening, the design's distance, and not from further.
+TEST_F(Level4Test, TheNoodlesSettleJustInsideOneAndAHalfUnitsOfTheOpeningAndNotJustOutside) {
+  for (const float gap : {1.45f, 1.55f}) {
+    SCOPED_TRACE(gap);
+    LevelPlay s{Placed{4}};
+    auto* script = s.Script<GameManager_Lv4>();
+    s.Tap(s.At("Hat") + kOnCrown);
+    const Vec2 opening = s.At("Hat/Pos");
+    s.HoldComingFrom({1, 0}, s.At("Noodle") + kOnNoodles, opening + Vec2{gap, -kLift});
+    EXPECT_EQ(script->Noodle_dr->Iscompleted(), gap < 1.5f);
+    if (!script->Noodle_dr->Iscompleted()) {
+      EXPECT_NEAR((s.At("Noodle") - opening).Length(), gap, 1e-3);
+    }
+  }
+}
+
 }  // namespace

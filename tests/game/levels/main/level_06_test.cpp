@@ -107,4 +107,18 @@ TEST_F(Level6Test, WithoutItsPlaceOnTheLeafTheLevelSaysSoEachFrameAndWaits) {
   EXPECT_FALSE(script->m_isCombined);
 }
 
+// The grapes join the leaf from 1.0 of its stem, the design's distance, and not from further.
+TEST_F(Level6Test, GrapesJustOutsideOneUnitOfTheLeafsStemDoNotJoin) {
+  s.Tap(OnLeaf());
+  s.HoldComingFrom({-1, 0}, OnGrapes(), PosAt() + Vec2{-1.05f, -kLift});
+  EXPECT_NEAR((s.At("Grapes") - PosAt()).Length(), 1.05f, 1e-3);
+  EXPECT_FALSE(script->m_isCombined);
+}
+
+TEST_F(Level6Test, GrapesJustInsideOneUnitOfTheLeafsStemJoin) {
+  s.Tap(OnLeaf());
+  s.HoldComingFrom({-1, 0}, OnGrapes(), PosAt() + Vec2{-0.95f, -kLift});
+  EXPECT_TRUE(script->m_isCombined);
+}
+
 }  // namespace

@@ -124,4 +124,18 @@ TEST_F(Level7AloneTest, WithoutTheTitlesSevenTheLevelSaysSoAndWaits) {
   EXPECT_FALSE(log.Contains("Number_9 not found")) << "the first missing digit stops the frame";
 }
 
+// The 7 settles from 1.0 of the 3, the design's distance, and not from further.
+TEST_F(Level7Test, TheSevenJustOutsideOneUnitOfTheThreeDoesNotSettle) {
+  const Vec2 three = s.At("Number_3");
+  s.HoldComingFrom({0, 1}, kTitleSeven, three + Vec2{0, 1.05f - kLift});
+  EXPECT_NEAR((SevenAt() - three).Length(), 1.05f, 1e-3);
+  EXPECT_FALSE(script->isCombined);
+}
+
+TEST_F(Level7Test, TheSevenJustInsideOneUnitOfTheThreeSettles) {
+  const Vec2 three = s.At("Number_3");
+  s.HoldComingFrom({0, 1}, kTitleSeven, three + Vec2{0, 0.95f - kLift});
+  EXPECT_TRUE(script->isCombined);
+}
+
 }  // namespace

@@ -87,4 +87,16 @@ TEST_F(Level8Test, WithoutTheStandingStrawTheLevelSaysSoAndWaits) {
   EXPECT_FALSE(script->isCompleted);
 }
 
+// The straw dips into the glass from 1.5 away, the design's distance, and not from further.
+TEST_F(Level8Test, TheStrawJustOutsideOneAndAHalfUnitsOfTheGlassStaysInTheHand) {
+  s.HoldComingFrom({-1, 0}, strawHome, glassHome + Vec2{-1.55f, -kLift});
+  EXPECT_NEAR((s.At("Straw") - glassHome).Length(), 1.55f, 1e-3);
+  EXPECT_FALSE(script->isCompleted);
+}
+
+TEST_F(Level8Test, TheStrawJustInsideOneAndAHalfUnitsOfTheGlassDips) {
+  s.HoldComingFrom({-1, 0}, strawHome, glassHome + Vec2{-1.45f, -kLift});
+  EXPECT_TRUE(script->isCompleted);
+}
+
 }  // namespace
