@@ -29,7 +29,6 @@ int main(int argc, char** argv) {
   if (dataDir.empty() && autoplay) {
     // Every bot run starts as a first launch.
     dataDir = std::filesystem::temp_directory_path() / fmt::format("trickster-autoplay-{}", SDL_GetPerformanceCounter());
-    std::filesystem::create_directories(dataDir);
     temporaryData = true;
   } else if (dataDir.empty()) {
     if (char* pref = SDL_GetPrefPath("Trickster", "Trickster")) {
@@ -39,6 +38,7 @@ int main(int argc, char** argv) {
       dataDir = std::filesystem::current_path() / "data";
     }
   }
+  // Makes the folder, the player's alone, when it is missing.
   eng::log::OpenFile(dataDir);
   // The bot's report is all that goes to the console; the log still goes to its file.
   if (autoplay) eng::log::SetConsole(false);

@@ -74,7 +74,7 @@ void SdlHaptics::Play(HapticEffect effect) {
     // The device refused; look for another one next time.
     CloseDevice();
   }
-  log::Info("Haptic feedback: {}", info->name);
+  log::Debug("Haptic feedback: {}", info->name);
 }
 
 bool SdlHaptics::HasDevice() { return FindDevice(); }
@@ -84,7 +84,7 @@ bool SdlHaptics::Started() {
     triedStart_ = true;
     const Uint32 missing = kSubsystems & ~SDL_WasInit(kSubsystems);
     if (missing && SDL_InitSubSystem(missing) != 0) {
-      log::Info("Haptic feedback goes to the log: {}", SDL_GetError());
+      log::Info("Haptic feedback goes to the debug log: {}", SDL_GetError());
       return false;
     }
     startedSubsystems_ = missing;
