@@ -69,8 +69,14 @@ bool Host::Open() {
 
 void Host::ToggleFullscreen() {
   if (!window_ || options_.headless) return;
-  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Leaving full screen, SDL waits to hear the window's size from the window manager; where none
+  // tells it (or none runs), it keeps the full screen's size and the picture stays laid out for
+  // it. Giving the window its size back makes SDL see the change, and the renderer lays the
+  // picture out for the drawable again.
+  if (full) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 int Host::Run(Engine& engine, const std::function<void(Engine&)>& beforeFrame) {

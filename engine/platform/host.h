@@ -51,6 +51,8 @@ class Host {
   bool sdlStarted_ = false;
   bool audioOpen_ = false;
   bool focused_ = true;
+  int windowedWidth_ = 0;  // the window's size before it went full screen
+  int windowedHeight_ = 0;
 };
 
 }  // namespace eng
