@@ -18,10 +18,27 @@
 #include "game/core/boot.h"
 #include "game/core/global_controller.h"
 #include "game/services/ads/ad_networks.h"
+#include "game/services/analytics/event_log_reader.h"
+
+namespace {
+
+int PrintEvents(const std::filesystem::path& file) {
+  std::string error;
+  const std::optional<game::EventLogContents> contents = game::ReadEventLogFile(file, error);
+  if (!contents) {
+    std::cerr << "--events: " << error << "\n";
+    return 1;
+  }
+  game::PrintEventTable(*contents, std::cout);
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   AppOptions options;
   if (auto code = ParseOptions(argc, argv, options)) return *code;
+  if (!options.eventsFile.empty()) return PrintEvents(options.eventsFile);
 
   const bool autoplay = !options.autoplay.empty();
   std::filesystem::path dataDir = options.dataDir;
@@ -74,6 +91,7 @@ int main(int argc, char** argv) {
   boot.testMode = options.testMode && !autoplay;  // the bot plays the game as it ships
   boot.region = options.region;
   boot.adNetwork = adNetwork.get();
+  boot.remoteConfig = *game::ParseFetchOutcome(options.remoteConfig);
   game::Boot(engine, host, boot);
 
   const std::filesystem::path shots = options.shotsDir;

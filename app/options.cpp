@@ -46,6 +46,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
       ->check(CLI::IsMember({"on", "flaky", "fail", "off"}));
   app.add_option("--ad-seconds", out.adSeconds, "Countdown of a full-screen advertisement, in seconds")
       ->check(CLI::Range(0.0f, 120.0f));
+  app.add_option("--remote-config", out.remoteConfig,
+                 "How the remote configuration fetch ends: ok (values from remote_config.json in the data\n"
+                 "folder), throttled, failed or pending")
+      ->check(CLI::IsMember({"ok", "throttled", "failed", "pending"}));
+  app.add_option("--events", out.eventsFile, "Print this event log (events.jsonl of a data folder) as a table and exit");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -18,6 +18,8 @@ struct AppOptions {
   std::string shotsDir;      // where screenshots go; empty: none
   std::string ads = "on";    // the local advertisement network: on, flaky, fail or off
   float adSeconds = 5;       // countdown of a full-screen advertisement
+  std::string remoteConfig = "ok";  // how the local configuration server answers a fetch
+  std::string eventsFile;    // an event log to print as a table instead of playing
 };
 
 // Parses the command line. Returns an exit code when the program should stop (help, bad options).

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "game/services/analytics/local_services.h"
+
 namespace eng {
 class Engine;
 class Host;
@@ -19,6 +21,7 @@ struct BootOptions {
   std::string region;  // empty: from the system locale
   // The advertisement network the mediation controller drives; none: no advertisements.
   eng::ads::MediationSdk* adNetwork = nullptr;
+  FetchOutcome remoteConfig = FetchOutcome::Ok;  // how the local configuration server answers
 };
 
 void Boot(eng::Engine& engine, eng::Host& host, const BootOptions& options);

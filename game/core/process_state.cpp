@@ -4,6 +4,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/instance_slot.h"
 #include "game/presentation/haptic_controller.h"
+#include "game/services/analytics/local_services.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void ResetProcessState() {
   GlobalController::ForceTestMode(false);
   calendar::SetTodayForTesting(nullptr);
   HapticController::SetHaptics(nullptr);
+  local_services::Reset();
 }
 
 }  // namespace game

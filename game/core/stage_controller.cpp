@@ -187,7 +187,7 @@ eng::Co StageController::EndSequence(bool win) {
     }
     if (AttributionReporter* af = Attribution::Get()) {
       af->LogCustomEvent(event_name::kLevelAchieved, event_param::kAfLevel, nnn);
-      if (level % 10 == 0)
+      if (event_name::IsLevelAchievedMilestone(level))
         af->LogCustomEvent(event_name::LevelAchievedMilestone(level), event_param::kAfLevel, nnn);
     }
   }
@@ -271,12 +271,12 @@ void StageController::EarnRewardX() {
 
 void StageController::WatchAdsSkipLevel() {
   eng::Ref<StageController> self(this);
-  // The request is logged before the video plays (a test-mode reward runs at once).
+  // The request is logged before the video is asked for: a test-mode reward runs inside the
+  // request, and its skip event must come after this one.
   const int level = GlobalController::CurrentLevelIndex;
+  if (AnalyticsReporter* a = Analytics::Get()) a->LogCustomEvent(event_name::SkipLevel(level), event_param::kLevel, event_name::Nnn(level));
   if (GlobalController* global = GlobalController::Instance())
     global->ShowRewardedVideo([self] { if (self) self->SkipLevel(); }, ad_placement::kSkipLevel);
-  if (AnalyticsReporter* a = Analytics::Get())
-    a->LogCustomEvent(event_name::SkipLevel(level), event_param::kLevel, event_name::Nnn(level));
 }
 
 void StageController::SkipLevel() {

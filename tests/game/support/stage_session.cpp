@@ -10,6 +10,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/level_controller.h"
 #include "game/core/stage_controller.h"
+#include "game/services/analytics/local_services.h"
 
 namespace testing_support {
 namespace {
@@ -41,6 +42,10 @@ void StageSession::Launch() {
 void StageSession::Start() {
   Quit();
   game::GlobalController::ResetStatics();
+  // Events and the configuration server live in the data folder, as in the app.
+  game::LocalServicesSettings services = game::local_services::Settings();
+  services.dataDir = dataDir_;
+  game::local_services::Configure(services);
   NewEngine();
   (*engine_)->SetPrefs(eng::PrefStore::Open(dataDir_));
   (*engine_)->LoadScene("Splash");
