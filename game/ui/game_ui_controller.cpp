@@ -100,7 +100,11 @@ void GameUIController::SwitchStageUI(bool willFadeCover) {
     case StageScreen::Home:
       removeRings();
       if (inGameBar) inGameBar->Hide();
-      if (homeScreen) homeScreen->Show();
+      if (homeScreen) {
+        homeScreen->Show();
+        // Home is also reached without a reload (from a selector): name the level play starts now.
+        homeScreen->ShowLevel(GlobalController::CurrentLevelIndex);
+      }
       break;
     case StageScreen::None: break;
   }
@@ -203,6 +207,8 @@ void GameUIController::ShowLevelSelector() {
 
 void GameUIController::HideLevelSelector() {
   GlobalController::CurrentStage = StageScreen::Home;
+  // As leaving a level for home does, leaving for home from the selector ends a replay.
+  GlobalController::ReplayingLevel = 0;
   eng::Ref<GameUIController> self(this);
   ShowLevelBreak([self] { if (self) self->SwitchStageUI(false); }, kCoverDuration, 0, true);
   if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();

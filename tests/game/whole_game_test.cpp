@@ -191,6 +191,25 @@ TEST_F(WholeGameTest, AfterARestartedLevelIsWonHomeShowsAndPlaysTheNextLevel) {
   EXPECT_EQ(session.PlacedLevel(), "Level_3") << "play starts the level the home screen shows";
 }
 
+TEST_F(WholeGameTest, AfterARestartedLevelIsWonTheSelectorsWayHomeShowsAndPlaysTheNextLevel) {
+  Launch();
+  PlayPlacedLevel();
+  GoOnFromTheWinScreen();
+  Press("/GameUI/Canvas/InGameUI/Top/Restart");
+  WaitForVisit();
+  ASSERT_EQ(session.PlacedLevel(), "Level_2");
+  PlayPlacedLevel();
+  StageController::Instance()->GetBackToLevelSelector();  // the selector has no control of its own yet
+  session.Run(1);
+  game::GameUIController::Instance()->HideLevelSelector();
+  session.Run(1);
+  ASSERT_EQ(GlobalController::CurrentStage, StageScreen::Home);
+  EXPECT_EQ(game::GameUIController::Instance()->homeScreen->txtHomeLevel->text, "关卡 3");
+  Press("/GameUI/Canvas/Home/Play");
+  session.Run(1);
+  EXPECT_EQ(session.PlacedLevel(), "Level_3") << "play starts the level the home screen shows";
+}
+
 TEST_F(WholeGameTest, TwoQuickPressesOfNextAtARatingLevelPayTheCoinsOnce) {
   Launch();
   for (int n = 1; n <= 2; ++n) {
