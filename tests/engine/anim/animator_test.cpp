@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
 #include "tests/engine/anim/anim_content.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ struct ControllerCase {
   const char* controller;
   const char* message;
 };
+void PrintTo(const ControllerCase& c, std::ostream* os) { *os << c.name; }
 
 class AnimatorControllerErrors : public ::testing::TestWithParam<ControllerCase> {};
 

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "tests/engine/anim/skeleton_fixture.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ struct FormatCase {
   const char* value;    // its new value, as JSON
   const char* message;  // expected in the error, after the file name
 };
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class SkeletonFormatErrors : public ::testing::TestWithParam<FormatCase> {};
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/synth_recipe.h"
+#include "tests/support/case_name.h"
 
 namespace audio_test {
 namespace {
@@ -159,6 +160,7 @@ struct BadRecipe {
   const char* json;
   const char* message;  // a fragment of the error
 };
+void PrintTo(const BadRecipe& c, std::ostream* os) { *os << c.json; }
 
 class SynthRecipeErrors : public ::testing::TestWithParam<BadRecipe> {};
 
@@ -187,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipe{R"({ "voices": [ { "notes": [ { "note": "C4", "lenght": 1 } ] } ] })", "unknown key \"lenght\""},
         BadRecipe{R"({ "loop": true, "voices": [ { "sequence": "C4" } ] })", "needs its \"length\""},
         BadRecipe{R"({ "peak": 3, "voices": [ { "sequence": "C4" } ] })", "at most 0"},
-        BadRecipe{R"({ "bpm": 0, "voices": [ { "sequence": "C4" } ] })", "\"bpm\" must be above 0"}));
+        BadRecipe{R"({ "bpm": 0, "voices": [ { "sequence": "C4" } ] })", "\"bpm\" must be above 0"}),
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace audio_test

@@ -9,6 +9,7 @@
 #include "engine/scene/fields.h"
 #include "tests/support/stub_bind_context.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/case_name.h"
 
 namespace fx_test {
 namespace {
@@ -76,6 +77,7 @@ struct BadValue {
   std::function<std::optional<std::string>()> read;
   const char* message;  // a fragment of the error
 };
+void PrintTo(const BadValue& c, std::ostream* os) { *os << c.what; }
 
 class ParticleFieldErrors : public ::testing::TestWithParam<BadValue> {};
 
@@ -106,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"burst misspelt", Reading<eng::ParticleBurst>("{\"time\": 0, \"cont\": 3}"), "no \"cont\""},
         BadValue{"burst count fractional", Reading<eng::ParticleBurst>("{\"count\": 2.5}"), "whole \"count\""},
         BadValue{"burst before the cycle", Reading<eng::ParticleBurst>("{\"time\": -1, \"count\": 2}"), "never negative"},
-        BadValue{"unknown shape", Reading<eng::EmitterShape>("\"sphere\""), "unknown value"}));
+        BadValue{"unknown shape", Reading<eng::EmitterShape>("\"sphere\""), "unknown value"}),
+                         testing_support::CaseName());
 
 TEST(ParticleFields, AWholeTemplateEntryBindsEveryField) {
   StubContext context;

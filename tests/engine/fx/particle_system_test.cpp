@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "tests/engine/fx/batch_recorder.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/case_name.h"
 
 namespace fx_test {
 namespace {
@@ -211,6 +212,7 @@ struct ShapeCase {
   eng::EmitterShape shape;
   std::function<void(const eng::Particle&)> check;
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class ParticleShapes : public ::testing::TestWithParam<ShapeCase> {};
 

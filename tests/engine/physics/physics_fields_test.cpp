@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "tests/support/stub_bind_context.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ struct BodyTypeText {
   const char* json;
   std::optional<eng::BodyType> expected;  // nothing: refused
 };
+void PrintTo(const BodyTypeText& c, std::ostream* os) { *os << c.json; }
 
 class BodyTypeFromTemplate : public testing::TestWithParam<BodyTypeText> {};
 
@@ -73,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(PhysicsFields, BodyTypeFromTemplate,
                                          BodyTypeText{R"({"bodyType": 1})", eng::BodyType::Kinematic},
                                          BodyTypeText{R"({"bodyType": 2})", eng::BodyType::Static},
                                          BodyTypeText{R"({"bodyType": "Floating"})", std::nullopt},
-                                         BodyTypeText{R"({"bodyType": true})", std::nullopt}));
+                                         BodyTypeText{R"({"bodyType": true})", std::nullopt}),
+                         testing_support::CaseName());
 
 TEST(PhysicsFields, CollidersReadTheirShapes) {
   auto box = Bind<eng::BoxCollider>("BoxCollider", R"({"size": [2, 3], "offset": [1, 0], "isTrigger": true})");

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "tests/engine/render/probe_renderable.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ struct OrderCase {
   std::vector<Placed> scene;  // in scene order
   std::vector<std::string> expected;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.what; }
 
 class WorldOrder : public testing::TestWithParam<OrderCase> {};
 

@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/templates.h"
 #include "tests/engine/render/offscreen_target.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ struct BrokenCase {
   const char* entry;
   const char* message;
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.entry; }
 
 class BrokenEntry : public ManifestTest, public testing::WithParamInterface<BrokenCase> {};
 
@@ -156,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{R"({ "file": "assets/sprites/blue.png", "region": [6, 0, 4, 4] })", "\"region\" must lie inside the 8 × 4 picture"},
                     BrokenCase{R"({ "file": "assets/sprites.json" })", "is not a readable PNG"},
                     BrokenCase{R"({ "file": 3 })", "\"file\" must be a path"},
-                    BrokenCase{R"({ "emoji": "" })", "\"emoji\" must be the emoji itself"}));
+                    BrokenCase{R"({ "emoji": "" })", "\"emoji\" must be the emoji itself"}),
+                         testing_support::CaseName());
 
 // Picture paths keep to the rule template paths keep: nothing outside content/ is ever opened.
 TEST_F(ManifestTest, PathsLeavingTheContentFolderAreRefused) {

@@ -9,6 +9,7 @@
 #include "engine/scene/fields.h"
 #include "tests/engine/scene/loader_probes.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/case_name.h"
 
 namespace loader_test {
 namespace {
@@ -41,6 +42,7 @@ struct ColourCase {
   const char* json;
   eng::Color expected;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.json; }
 
 class ColourReads : public ::testing::TestWithParam<ColourCase> {};
 
@@ -57,12 +59,14 @@ INSTANTIATE_TEST_SUITE_P(FieldCodecs, ColourReads,
                          ::testing::Values(ColourCase{"[1, 0.5, 0]", {1, 0.5f, 0, 1}},
                                            ColourCase{"[0, 0, 1, 0.25]", {0, 0, 1, 0.25f}},
                                            ColourCase{"\"#FF8000\"", {1, 128 / 255.0f, 0, 1}},
-                                           ColourCase{"\"#00ff0040\"", {0, 1, 0, 64 / 255.0f}}));
+                                           ColourCase{"\"#00ff0040\"", {0, 1, 0, 64 / 255.0f}}),
+                         testing_support::CaseName());
 
 struct RefusedValue {
   const char* json;
   const char* problem;
 };
+void PrintTo(const RefusedValue& c, std::ostream* os) { *os << c.json; }
 
 class ColourRefusals : public ::testing::TestWithParam<RefusedValue> {};
 
@@ -82,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(FieldCodecs, ColourRefusals,
                                            RefusedValue{"\"#FF00\"", "#RRGGBB"},
                                            RefusedValue{"\"#GG0000\"", "not a hexadecimal colour"},
                                            RefusedValue{"\"#FF-000\"", "not a hexadecimal colour"},
-                                           RefusedValue{"{\"r\": 1}", "expected a colour"}));
+                                           RefusedValue{"{\"r\": 1}", "expected a colour"}),
+                         testing_support::CaseName());
 
 TEST(FieldCodecs, TemplateRefMustNameAnExistingTemplate) {
   eng::TemplateRef t;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/engine/scene/loader_probes.h"
+#include "tests/support/case_name.h"
 
 namespace loader_test {
 namespace {
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The reader's range error is a content error too, not the game's end.
         BrokenTemplate{"HugeNumber", "HugeNumber.json", "bad JSON: number overflow parsing '1e400'"},
         BrokenTemplate{"NotAnObject", "NotAnObject.json", "expected an object at the top level"},
-        BrokenTemplate{"DoesNotExist", "", "no template file \"templates/errors/DoesNotExist.json\""}));
+        BrokenTemplate{"DoesNotExist", "", "no template file \"templates/errors/DoesNotExist.json\""}),
+                         testing_support::CaseName());
 
 TEST_F(LoaderTest, AnErrorInANestedFileSaysWhereItIsUsed) {
   const std::string message = LoadError("errors/BadJsonInside");

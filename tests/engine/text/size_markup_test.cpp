@@ -1,6 +1,7 @@
 #include "engine/text/size_markup.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/case_name.h"
 
 namespace eng {
 void PrintTo(const SizedSpan& span, std::ostream* out) { *out << '"' << span.text << "\"@" << span.size; }
@@ -15,6 +16,7 @@ struct MarkupCase {
   const char* text;
   std::vector<SizedSpan> expected;
 };
+void PrintTo(const MarkupCase& c, std::ostream* os) { *os << c.text; }
 
 class SizeMarkup : public testing::TestWithParam<MarkupCase> {};
 
@@ -40,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"<size=>x", {{"<size=>x", 40}}},
         MarkupCase{"<size=-5>x", {{"<size=-5>x", 40}}},
         MarkupCase{"<size=60", {{"<size=60", 40}}},
-        MarkupCase{"<b>bold</b>", {{"<b>bold</b>", 40}}}));
+        MarkupCase{"<b>bold</b>", {{"<b>bold</b>", 40}}}),
+                         testing_support::CaseName());
 
 }  // namespace

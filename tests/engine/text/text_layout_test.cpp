@@ -5,6 +5,7 @@
 #include "engine/text/char_classes.h"
 #include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct BreakCase {
   float width;
   std::vector<std::string> lines;
 };
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.what; }
 
 class LineBreaking : public testing::TestWithParam<BreakCase> {};
 
@@ -144,6 +146,7 @@ struct AlignCase {
   HAlign h;
   float expectedOffset;  // of the 20-wide second line in the 60-wide block
 };
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << eng::EnumNames<HAlign>::names[static_cast<int>(c.h)]; }
 
 class LineAlignment : public testing::TestWithParam<AlignCase> {};
 
@@ -158,7 +161,8 @@ TEST_P(LineAlignment, OffsetsEachLineInTheBlock) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineAlignment,
                          testing::Values(AlignCase{HAlign::Left, 0}, AlignCase{HAlign::Center, 20},
-                                         AlignCase{HAlign::Right, 40}));
+                                         AlignCase{HAlign::Right, 40}),
+                         testing_support::CaseName());
 
 TEST(PlaceBlock, AlignsTheBlockInItsBox) {
   struct Case {

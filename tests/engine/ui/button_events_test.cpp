@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "tests/engine/ui/ui_test_scene.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ struct SequenceCase {
   std::vector<Step> steps;
   Journal expected;
 };
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonSequence : public ::testing::TestWithParam<SequenceCase> {};
 

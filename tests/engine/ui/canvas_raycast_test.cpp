@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "tests/engine/ui/ui_test_scene.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ struct OrderCase {
   std::vector<Layer> layers;  // made in this order
   const char* expected;       // the canvas whose image the press reaches
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class RaycastOrder : public ::testing::TestWithParam<OrderCase> {};
 

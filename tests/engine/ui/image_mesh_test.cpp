@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/image.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ struct FillCase {
   float area;    // of the 200 × 100 rectangle's 20000
   Rect bounds;   // of the vertices; unchecked when the mesh is empty
 };
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class FillGeometry : public ::testing::TestWithParam<FillCase> {};
 

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "tests/engine/ui/ui_test_scene.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct ScalerCase {
   float match;
   float scale;
 };
+void PrintTo(const ScalerCase& c, std::ostream* os) { *os << c.screen.x << "x" << c.screen.y << " match " << c.match; }
 
 class ScalerFactor : public ::testing::TestWithParam<ScalerCase> {};
 
@@ -41,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScalerFactor,
                                            ScalerCase{{1536, 2048}, 0.5f, 1.231680f},  // √(1.4222 × 1.0667)
                                            ScalerCase{{1536, 2048}, 1, 1.066667f},
                                            ScalerCase{{1080, 1920}, 0.3f, 1.0f},
-                                           ScalerCase{{2160, 960}, 0.5f, 1.0f}));
+                                           ScalerCase{{2160, 960}, 0.5f, 1.0f}),
+                         testing_support::CaseName());
 
 TEST(CanvasScaler, CanvasRectIsTheScreenInCanvasUnits) {
   UiScene scene({1080, 2400});
@@ -70,6 +73,7 @@ struct AnchorCase {
   Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
   Rect screen;  // on the 1080 × 1920 canvas, y down from the top
 };
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
 
 class Anchoring : public ::testing::TestWithParam<AnchorCase> {};
 

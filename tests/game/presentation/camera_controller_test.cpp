@@ -6,6 +6,7 @@
 #include "game/presentation/camera_controller.h"
 #include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ struct FitCase {
   float size;
   float fieldOfView;
 };
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.screen.x << "x" << c.screen.y << " scene " << c.sceneSize; }
 
 class CameraFitTest : public CameraControllerTest, public ::testing::WithParamInterface<FitCase> {};
 
@@ -58,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
                                            FitCase{{1080, 1920}, 5, 8, 40},  // the design shape itself
                                            FitCase{{1080, 2340}, 10, 12.1875f, 40},
                                            FitCase{{1536, 2048}, 12, 9, 35},
-                                           FitCase{{1080, 1920}, 10, 10, 40}));
+                                           FitCase{{1080, 1920}, 10, 10, 40}),
+                         testing_support::CaseName());
 
 TEST_F(CameraControllerTest, EndCamWithoutAnEndSizeNeitherMovesNorCallsBack) {
   Build({1080, 1920}, 8);

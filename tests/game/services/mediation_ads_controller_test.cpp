@@ -11,6 +11,7 @@
 #include "tests/game/support/fake_services.h"
 #include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -241,6 +242,7 @@ struct RewardOrder {
   const char* name;
   bool rewardBeforeClose;
 };
+void PrintTo(const RewardOrder& c, std::ostream* os) { *os << c.name; }
 
 class RewardOrderTest : public MediationAdsTest, public ::testing::WithParamInterface<RewardOrder> {};
 

@@ -22,6 +22,7 @@
 #include "tests/game/support/fake_services.h"
 #include "tests/game/support/game_test.h"
 #include "tests/game/ui/ui_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ struct ScreenCase {
   eng::Vec2 screen;
   float match;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.screen.x << "x" << c.screen.y; }
 
 class ScalerRuleTest : public GameUITest, public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -94,7 +96,8 @@ TEST_P(ScalerRuleTest, NarrowScreensFitTheWidthOthersTheHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScalerRuleTest,
                          ::testing::Values(ScreenCase{{1080, 2400}, 0}, ScreenCase{{1536, 2048}, 1},
-                                           ScreenCase{{1080, 1920}, 1}));
+                                           ScreenCase{{1080, 1920}, 1}),
+                         testing_support::CaseName());
 
 // ---- The cover ----------------------------------------------------------------------------------
 
@@ -221,6 +224,10 @@ struct LayerCase {
   StageScreen stage;
   bool home, inGame;  // shown and taking input
 };
+void PrintTo(const LayerCase& c, std::ostream* os) {
+  constexpr const char* kStages[] = {"None", "Home", "InGame", "LevelSelector"};
+  *os << kStages[static_cast<int>(c.stage)];
+}
 
 class StageLayerTest : public GameUITest, public ::testing::WithParamInterface<LayerCase> {};
 
@@ -243,7 +250,8 @@ TEST_P(StageLayerTest, EachStageShowsItsOwnLayer) {
 INSTANTIATE_TEST_SUITE_P(Stages, StageLayerTest,
                          ::testing::Values(LayerCase{StageScreen::Home, true, false},
                                            LayerCase{StageScreen::InGame, false, true},
-                                           LayerCase{StageScreen::LevelSelector, false, false}));
+                                           LayerCase{StageScreen::LevelSelector, false, false}),
+                         testing_support::CaseName());
 
 TEST_F(GameUITest, AnEndedLevelFadesTheBarOutAndStopsItsInputAtOnce) {
   Build();

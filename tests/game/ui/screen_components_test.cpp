@@ -17,6 +17,7 @@
 #include "game/ui/in_game_bar.h"
 #include "tests/game/support/game_test.h"
 #include "tests/game/ui/ui_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct LayerCase {
   std::string templatePath;
   std::function<void(eng::GameObject& root, bool show)> showOrHide;
 };
+void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
 
 class ScreenLayerTest : public ScreenComponentTest, public ::testing::WithParamInterface<LayerCase> {};
 

@@ -8,6 +8,7 @@
 #include "game/ui/sliced_image.h"
 #include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct SliceCase {
   float cornerSize;
   float corner;  // drawn across
 };
+void PrintTo(const SliceCase& c, std::ostream* os) { *os << c.name; }
 
 class SlicedImageTest : public testing_support::GameTestWithParam<SliceCase> {};
 
@@ -61,6 +63,7 @@ struct FillCase {
   float amount;
   float from, to;  // the part of x shown
 };
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class SlicedFillTest : public testing_support::GameTestWithParam<FillCase> {};
 

@@ -9,6 +9,7 @@
 #include "game/ui/ui_toggle_sprite_swap.h"
 #include "tests/game/support/game_test.h"
 #include "tests/game/ui/ui_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ struct DragCase {
   bool presses;         // the release still counts as a press
   bool letsGoEarly;     // the button is back to normal before the finger lifts
 };
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
 class UIButtonDragTest : public UIButtonTest, public ::testing::WithParamInterface<DragCase> {};
 

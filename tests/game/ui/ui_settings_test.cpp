@@ -11,6 +11,7 @@
 #include "tests/game/support/fake_services.h"
 #include "tests/game/support/game_test.h"
 #include "tests/game/ui/ui_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ struct SwitchCase {
   eng::Ref<UIToggleSpriteSwap> UISettings::*field;
   bool* flag;
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.key; }
 
 class UISettingsSwitchTest : public UISettingsTest, public ::testing::WithParamInterface<SwitchCase> {};
 
