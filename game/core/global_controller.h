@@ -40,7 +40,8 @@ class GlobalController : public eng::Component {
   static constexpr eng::Vec2 FixedStageResolution{1080, 1920};
   static constexpr eng::Vec2 ScreenResolution{1080, 1920};
 
-  // Back to the values of a fresh process (a new game in the same process, as tests play).
+  // Back to the values of a fresh process, as each launch starts (boot). ResetProcessState resets
+  // them together with every other piece of process state.
   static void ResetStatics();
 
   // The device's two-letter region: the override when set (the --region option), else the
