@@ -223,8 +223,10 @@ PrefDatabase::OpenResult PrefDatabase::Failure(int rc, std::string reason) {
 
 PrefDatabase::OpenResult PrefDatabase::Open(const fs::path& file) {
   std::error_code ec;
-  // A file left empty by a crash before its first write is a store not made yet.
-  const bool exists = fs::exists(file, ec) && (fs::is_directory(file, ec) || fs::file_size(file, ec) > 0);
+  // An empty file (a crash of an older build before its first write) is a store not made yet.
+  const bool present = fs::exists(file, ec);
+  const bool exists = present && (fs::is_directory(file, ec) || fs::file_size(file, ec) > 0);
+  if (present && !exists) log::Info("Preferences: the store {} is empty; a new one is made in its place", file.string());
   if (std::optional<OpenResult> problem = exists ? Inspect(file) : Create(file)) return std::move(*problem);
 
   sqlite3* raw = nullptr;
