@@ -147,14 +147,14 @@ TEST(DamagedStoreFiles, ASecondDamageInTheSameSecondKeepsBothCopies) {
 }
 
 TEST(HealthyStoreFiles, AreKeptAsTheyAre) {
-  struct Case { const char* name; std::function<void(const fs::path&)> make; };
+  struct Case { const char* name; std::function<void(const fs::path&)> make; const char* logLine; };
   const std::vector<Case> cases{
-      // A crash right after the file was created leaves it empty: that is a new database.
-      {"empty file", [](const fs::path& f) { WriteBytes(f, ""); }},
+      // An older build killed right after creating the file left it empty: that is a new database.
+      {"empty file", [](const fs::path& f) { WriteBytes(f, ""); }, "is empty; a new one is made in its place"},
       {"other tables beside ours", [](const fs::path& f) {
          ExecSql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); CREATE TABLE extra (x); "
                     "INSERT INTO prefs VALUES ('level', 5)");
-       }},
+       }, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,7 +163,12 @@ TEST(HealthyStoreFiles, AreKeptAsTheyAre) {
     eng::log::Capture log;
     auto store = PrefStore::Open(dir.Path());
     EXPECT_FALSE(store->IsInMemory());
-    EXPECT_TRUE(log.Lines().empty());
+    if (c.logLine) {
+      ASSERT_EQ(log.Lines().size(), 1u);
+      EXPECT_NE(log.Lines()[0].find(c.logLine), std::string::npos) << log.Lines()[0];
+    } else {
+      EXPECT_TRUE(log.Lines().empty());
+    }
     EXPECT_TRUE(FilesMatching(dir.Path(), R"(prefs\.sqlite\.damaged-.*)").empty());
     store->SetInt("saved", 1);
     EXPECT_TRUE(store->Save());
