@@ -1,4 +1,4 @@
-// The content of levels 5 to 9 and their characters: every picture rasterises, and the characters'
+// The content of levels 5 on and their characters: every picture rasterises, and the characters'
 // reactions line up with the objects the levels show at their ends. Every level's touch targets
 // and solution are checked with the game's content (tests/game/content).
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@ namespace {
 
 const std::vector<std::string> kManifests = {"assets/sprites.d/level_05.json", "assets/sprites.d/level_06.json",
                                              "assets/sprites.d/level_07.json", "assets/sprites.d/level_08.json",
-                                             "assets/sprites.d/level_09.json", "assets/sprites.d/tuxedo_cat.json",
-                                             "assets/sprites.d/kid.json"};
+                                             "assets/sprites.d/level_09.json", "assets/sprites.d/level_10.json",
+                                             "assets/sprites.d/tuxedo_cat.json", "assets/sprites.d/kid.json"};
 
 bool HasVisibleTexels(SDL_Surface& s) {
   SDL_LockSurface(&s);
