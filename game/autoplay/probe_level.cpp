@@ -14,18 +14,17 @@ namespace game {
 ENG_REGISTER_COMPONENT(ProbeLevel);
 
 void ProbeLevel::Reflect(eng::Fields& f) {
+  LevelScript::Reflect(f);
   f("piece", piece);
   f("place", place);
   f("snapDistance", snapDistance);
   f("tap", tap);
   f("doubleTap", doubleTap);
   f("found", found);
-  f("e_get", e_get);
-  f("target_spr", target_spr);
 }
 
 void ProbeLevel::Start() {
-  level_script::ShowGoal(target_spr);
+  LevelScript::Start();
   if (piece && tap) tap->SetEnabled(false);  // the finishing tap counts once the face is in place
 }
 
@@ -45,7 +44,7 @@ void ProbeLevel::Update() {
     if (tap) tap->SetEnabled(true);
     return;
   }
-  if (Finished()) level_script::PassOnce(m_isWin, found.Get(), e_get.Get());
+  if (Finished()) PassOnce(found.Get());
 }
 
 }  // namespace game

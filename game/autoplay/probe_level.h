@@ -3,14 +3,8 @@
 // through the stage flow: optionally drop a face onto its place (it snaps there and is done),
 // then make the finishing gesture (a tap, a double tap, or a tap on the finished face), and the
 // found object is passed to target finding.
-#include "engine/assets/asset_library.h"
-#include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/render/sprite.h"
-
-namespace eng {
-class ParticleSystem;
-}
+#include "game/levels/framework/level_script.h"
 
 namespace game {
 
@@ -18,7 +12,7 @@ class DoubleTap;
 class Face;
 class Tap;
 
-class ProbeLevel : public eng::Component {
+class ProbeLevel : public LevelScript {
   ENG_COMPONENT(ProbeLevel)
  public:
   eng::Ref<Face> piece;
@@ -27,9 +21,6 @@ class ProbeLevel : public eng::Component {
   eng::Ref<Tap> tap;
   eng::Ref<DoubleTap> doubleTap;
   eng::Ref<eng::GameObject> found;
-  eng::Ref<eng::ParticleSystem> e_get;
-  eng::AssetRef<eng::Sprite> target_spr;
-  bool m_isWin = false;
 
   void Reflect(eng::Fields& f) override;
   void Start() override;

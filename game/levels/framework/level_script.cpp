@@ -9,6 +9,16 @@
 #include "game/levels/framework/target_controller.h"
 #include "game/shop/skeleton_anim_controller.h"
 
+namespace game {
+
+void LevelScript::Reflect(eng::Fields& f) { f("e_get", e_get)("target_spr", target_spr); }
+
+void LevelScript::Start() { level_script::ShowGoal(target_spr); }
+
+void LevelScript::PassOnce(eng::GameObject* found) { level_script::PassOnce(m_isWin, found, e_get.Get()); }
+
+}  // namespace game
+
 namespace game::level_script {
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // What every level script does the same way: check the scene references it cannot play a frame
 // without, show its goal, guard each one-off reaction so that no gesture runs it twice, and pass
-// the level with its found object. A level script keeps only its own trick.
+// the level with its found object. A level script derives from LevelScript and keeps only its own
+// trick.
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -10,15 +11,34 @@
 #include "engine/assets/asset_library.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/fx/particle_system.h"
 #include "engine/render/sprite.h"
-
-namespace eng {
-class ParticleSystem;
-}
+#include "engine/scene/fields.h"
 
 namespace game {
 class SkeletonAnimController;
 }
+
+namespace game {
+
+// The base of a level's script: the found effect and the goal picture every level has, the goal
+// laid out before the first frame, and the guarded pass of the level.
+class LevelScript : public eng::Component {
+ public:
+  eng::Ref<eng::ParticleSystem> e_get;   // plays when the found object's ring has filled
+  eng::AssetRef<eng::Sprite> target_spr;  // the goal icon's picture
+  bool m_isWin = false;                   // set before the pass, so no gesture passes it twice
+
+  void Reflect(eng::Fields& f) override;
+  // Shows the goal; a script with more to do before its first frame calls this first.
+  void Start() override;
+
+ protected:
+  // Passes the level with FOUND, once.
+  void PassOnce(eng::GameObject* found);
+};
+
+}  // namespace game
 
 namespace game::level_script {
 

@@ -21,7 +21,8 @@ constexpr const char* kStep2 = "HintStep2";
 }  // namespace
 
 void GameManager_Lv1::Reflect(eng::Fields& f) {
-  f("Pos", Pos)("Smile", Smile)("Star", Star)("DiemDich", DiemDich)("e_get", e_get)("target_spr", target_spr);
+  LevelScript::Reflect(f);
+  f("Pos", Pos)("Smile", Smile)("Star", Star)("DiemDich", DiemDich);
 }
 
 void GameManager_Lv1::Awake() {
@@ -30,7 +31,7 @@ void GameManager_Lv1::Awake() {
 }
 
 void GameManager_Lv1::Start() {
-  level_script::ShowGoal(target_spr);
+  LevelScript::Start();
   // The tutorial shows its own hand, so there is no hint to buy.
   if (GameUIController* ui = GameUIController::Instance(); ui && ui->inGameBar) ui->inGameBar->HideHintControl();
   InvokeRepeating(kStep1, [this] { HintStep1(); }, 0, kHintPeriod);

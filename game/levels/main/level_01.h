@@ -2,16 +2,13 @@
 // Level 1, the tutorial: a star has fallen into the grass and a smiling face lies beside it. Drag
 // the star up into the sky, put the face on the star and tap it. A hand of its own shows each
 // step while the in-game hint control stays hidden.
-#include "engine/assets/asset_library.h"
-#include "engine/core/component.h"
-#include "engine/fx/particle_system.h"
-#include "engine/render/sprite.h"
+#include "game/levels/framework/level_script.h"
 #include "game/levels/framework/drag.h"
 #include "game/levels/framework/lifted_drags.h"
 
 namespace game {
 
-class GameManager_Lv1 : public eng::Component {
+class GameManager_Lv1 : public LevelScript {
   ENG_COMPONENT(GameManager_Lv1)
  public:
   static constexpr float kHintPeriod = 1.5f;
@@ -23,13 +20,10 @@ class GameManager_Lv1 : public eng::Component {
   eng::Ref<eng::GameObject> Smile;
   eng::Ref<eng::GameObject> Star;
   eng::Ref<eng::GameObject> DiemDich;  // where the first hint carries the star
-  eng::Ref<eng::ParticleSystem> e_get;
-  eng::AssetRef<eng::Sprite> target_spr;
 
   eng::Ref<Face> m_dr;
   eng::Ref<Drag> Star_dr;
   eng::Ref<eng::GameObject> hand;  // the tutorial hand shown now
-  bool m_isWin = false;
   bool hintingStep2 = false;
   bool hintStep1IsDone = false;
   bool stopHintStep2 = false;

@@ -11,7 +11,8 @@ namespace game {
 ENG_REGISTER_COMPONENT(GameManager_Lv2);
 
 void GameManager_Lv2::Reflect(eng::Fields& f) {
-  f("Kem", Kem)("Cone", Cone)("e_get", e_get)("target_spr", target_spr);
+  LevelScript::Reflect(f);
+  f("Kem", Kem)("Cone", Cone);
 }
 
 void GameManager_Lv2::Awake() {
@@ -22,8 +23,6 @@ void GameManager_Lv2::Awake() {
   level_script::SetEnabled(false, Cone_tap, Kem_tap);
 }
 
-void GameManager_Lv2::Start() { level_script::ShowGoal(target_spr); }
-
 void GameManager_Lv2::Update() {
   if (!level_script::Found({{Kem}, {"Cone tranform", Cone}, {Cone_dr}, {Kem_dr}, {Cone_tap}, {Kem_tap}})) return;
 
@@ -31,7 +30,7 @@ void GameManager_Lv2::Update() {
   if (close && Kem_dr->IsActive() && Cone_dr->IsDrag() && level_script::FirstTime(isCombined)) Join(*Cone, *Kem);
   else if (close && Cone_dr->IsActive() && Kem_dr->IsDrag() && level_script::FirstTime(isCombined)) Join(*Kem, *Cone);
 
-  if (isCombined && (Cone_tap->IsTap() || Kem_tap->IsTap())) level_script::PassOnce(m_isWin, Cone, e_get);
+  if (isCombined && (Cone_tap->IsTap() || Kem_tap->IsTap())) PassOnce(Cone);
 }
 
 void GameManager_Lv2::Join(eng::GameObject& moved, const eng::GameObject& onto) {

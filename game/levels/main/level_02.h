@@ -1,16 +1,13 @@
 #pragma once
 // Level 2: an ice-cream scoop in its tub and an empty cone in its stand. Carry either one onto
 // the other (once the other has been touched): they make one ice cream, which the player taps.
-#include "engine/assets/asset_library.h"
-#include "engine/core/component.h"
-#include "engine/fx/particle_system.h"
-#include "engine/render/sprite.h"
+#include "game/levels/framework/level_script.h"
 #include "game/levels/framework/drag.h"
 #include "game/levels/framework/tap.h"
 
 namespace game {
 
-class GameManager_Lv2 : public eng::Component {
+class GameManager_Lv2 : public LevelScript {
   ENG_COMPONENT(GameManager_Lv2)
  public:
   static constexpr float kJoinDistance = 1.5f;
@@ -18,17 +15,13 @@ class GameManager_Lv2 : public eng::Component {
 
   eng::Ref<eng::GameObject> Kem;   // the scoop
   eng::Ref<eng::GameObject> Cone;  // the cone, and the found object
-  eng::Ref<eng::ParticleSystem> e_get;
-  eng::AssetRef<eng::Sprite> target_spr;
 
   eng::Ref<Drag> Cone_dr, Kem_dr;
   eng::Ref<Tap> Cone_tap, Kem_tap;
   bool isCombined = false;
-  bool m_isWin = false;
 
   void Reflect(eng::Fields& f) override;
   void Awake() override;
-  void Start() override;
   void Update() override;
 
  private:

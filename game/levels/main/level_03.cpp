@@ -15,16 +15,14 @@ namespace game {
 ENG_REGISTER_COMPONENT(GameManager_Lv3);
 
 void GameManager_Lv3::Reflect(eng::Fields& f) {
+  LevelScript::Reflect(f);
   f("Dolar", Dolar)("Dolar1", Dolar1)("Dolar2", Dolar2)("Dolar_Bill", Dolar_Bill);
-  f("e_get", e_get)("target_spr", target_spr);
 }
 
 void GameManager_Lv3::Awake() {
   m_dr.Reset(level_script::ComponentOf<Drag>(Dolar));
   m_dr1.Reset(level_script::ComponentOf<Drag>(Dolar1));
 }
-
-void GameManager_Lv3::Start() { level_script::ShowGoal(target_spr); }
 
 void GameManager_Lv3::Update() {
   if (!level_script::Found({{"Dolar", Dolar}, {"Dolar1", Dolar1}, {m_dr}, {m_dr1}})) return;
@@ -35,7 +33,7 @@ void GameManager_Lv3::Update() {
     MakeBundle();
 
   const Tap* tap = level_script::ComponentOf<Tap>(target_obj);
-  if (tap && tap->IsTap()) level_script::PassOnce(m_isWin, target_obj, e_get);
+  if (tap && tap->IsTap()) PassOnce(target_obj);
 }
 
 void GameManager_Lv3::MakeBundle() {

@@ -14,7 +14,8 @@ namespace game {
 ENG_REGISTER_COMPONENT(GameManager_Lv4);
 
 void GameManager_Lv4::Reflect(eng::Fields& f) {
-  f("Noodle", Noodle)("Pos", Pos)("Hat", Hat)("e_get", e_get)("target_spr", target_spr);
+  LevelScript::Reflect(f);
+  f("Noodle", Noodle)("Pos", Pos)("Hat", Hat);
 }
 
 void GameManager_Lv4::Awake() {
@@ -25,8 +26,6 @@ void GameManager_Lv4::Awake() {
   level_script::SetEnabled(false, Noodle_tap, Hat_tap);
 }
 
-void GameManager_Lv4::Start() { level_script::ShowGoal(target_spr); }
-
 void GameManager_Lv4::Update() {
   if (!level_script::Found({{"Pos", Pos}, {"Noodle", Noodle}, {Noodle_dr}, {Hat_dr}, {Noodle_tap}, {Hat_tap}})) return;
 
@@ -34,7 +33,7 @@ void GameManager_Lv4::Update() {
       Noodle_dr->IsActived() && Hat_dr->IsActived())
     Serve();
 
-  if (Noodle_dr->Iscompleted() && (Noodle_tap->IsTap() || Hat_tap->IsTap())) level_script::PassOnce(m_isWin, Noodle, e_get);
+  if (Noodle_dr->Iscompleted() && (Noodle_tap->IsTap() || Hat_tap->IsTap())) PassOnce(Noodle);
 }
 
 void GameManager_Lv4::Serve() {

@@ -14,12 +14,13 @@ namespace game {
 ENG_REGISTER_COMPONENT(Nose);
 
 void Nose::Reflect(eng::Fields& f) {
+  LevelScript::Reflect(f);
   f("timeHold", timeHold)("Bird", Bird)("Feather", Feather)("numbersColl", numbersColl);
-  f("p", p)("e_get", e_get)("animCat", animCat)("target_spr", target_spr);
+  f("p", p)("animCat", animCat);
 }
 
 void Nose::Start() {
-  level_script::ShowGoal(target_spr);
+  LevelScript::Start();
   Bird_tap.Reset(level_script::ComponentOf<Tap>(Bird));
   Feather_dr.Reset(level_script::ComponentOf<game::Feather>(Feather));
   // The trick is not one a player guesses, so its hint comes free and at once.
@@ -37,7 +38,7 @@ void Nose::Update() {
   const double now = GetEngine().GetTime().time;
   if (timeHold >= now - timeStart && numbersColl <= static_cast<float>(timeColl) && level_script::FirstTime(isCompleted))
     React();
-  if (Bird_tap && Bird_tap->IsTap()) level_script::PassOnce(m_isWin, Bird, e_get);
+  if (Bird_tap && Bird_tap->IsTap()) PassOnce(Bird);
   if (now - timeStart > kTickleFade && p) p->Stop();
 }
 

@@ -3,17 +3,14 @@
 // times, the cat laughs, lets go of the bird it was hiding, and the player taps the bird.
 // The script sits on the nose, whose trigger collider feels the feather's tip (tagged
 // "feather"); a tickle effect plays while the touches keep coming.
-#include "engine/assets/asset_library.h"
-#include "engine/core/component.h"
-#include "engine/fx/particle_system.h"
-#include "engine/render/sprite.h"
+#include "game/levels/framework/level_script.h"
 #include "game/levels/framework/tap.h"
 #include "game/levels/main/level_05_feather.h"
 #include "game/shop/skeleton_anim_controller.h"
 
 namespace game {
 
-class Nose : public eng::Component {
+class Nose : public LevelScript {
   ENG_COMPONENT(Nose)
  public:
   static constexpr float kTickleFade = 0.5f;  // the tickle effect stops this long after a touch
@@ -23,13 +20,10 @@ class Nose : public eng::Component {
   eng::Ref<eng::GameObject> Feather;
   float numbersColl = 5;  // touches needed
   eng::Ref<eng::ParticleSystem> p;
-  eng::Ref<eng::ParticleSystem> e_get;
   eng::Ref<SkeletonAnimController> animCat;
-  eng::AssetRef<eng::Sprite> target_spr;
 
   double timeStart = 0;  // game time of the last touch
   int timeColl = 0;
-  bool m_isWin = false;
   bool isCompleted = false;
   eng::Ref<Tap> Bird_tap;
   eng::Ref<game::Feather> Feather_dr;

@@ -13,7 +13,8 @@ namespace game {
 ENG_REGISTER_COMPONENT(GameManager_Lv6);
 
 void GameManager_Lv6::Reflect(eng::Fields& f) {
-  f("Grape", Grape)("leaf", leaf)("Pos", Pos)("e_get", e_get)("target_spr", target_spr);
+  LevelScript::Reflect(f);
+  f("Grape", Grape)("leaf", leaf)("Pos", Pos);
 }
 
 void GameManager_Lv6::Awake() {
@@ -23,8 +24,6 @@ void GameManager_Lv6::Awake() {
   Grape_dr.Reset(level_script::ComponentOf<game::Grape>(Grape));
   level_script::SetEnabled(false, leaf_tap, Grape_tap);
 }
-
-void GameManager_Lv6::Start() { level_script::ShowGoal(target_spr); }
 
 void GameManager_Lv6::Update() {
   if (!level_script::Found(

@@ -2,17 +2,14 @@
 // Level 6: a bunch of grapes without its leaf, and a leaf. Bring them together, whichever one
 // is carried to the other (once the other has been touched), and tap them: the bunch tilts and
 // is found.
-#include "engine/assets/asset_library.h"
-#include "engine/core/component.h"
-#include "engine/fx/particle_system.h"
-#include "engine/render/sprite.h"
+#include "game/levels/framework/level_script.h"
 #include "game/levels/framework/drag.h"
 #include "game/levels/framework/tap.h"
 #include "game/levels/main/level_06_grape.h"
 
 namespace game {
 
-class GameManager_Lv6 : public eng::Component {
+class GameManager_Lv6 : public LevelScript {
   ENG_COMPONENT(GameManager_Lv6)
  public:
   static constexpr float kJoinDistance = 1.0f;
@@ -23,18 +20,14 @@ class GameManager_Lv6 : public eng::Component {
   eng::Ref<eng::GameObject> Grape;
   eng::Ref<eng::GameObject> leaf;
   eng::Ref<eng::GameObject> Pos;  // where the grapes hang on the leaf; its parent leans at the end
-  eng::Ref<eng::ParticleSystem> e_get;
-  eng::AssetRef<eng::Sprite> target_spr;
 
   eng::Ref<Tap> leaf_tap, Grape_tap;
   eng::Ref<game::Grape> Grape_dr;
   eng::Ref<Drag> leaf_dr;
-  bool m_isWin = false;
   bool m_isCombined = false;
 
   void Reflect(eng::Fields& f) override;
   void Awake() override;
-  void Start() override;
   void Update() override;
 
  private:

@@ -16,8 +16,9 @@ namespace game {
 ENG_REGISTER_COMPONENT(GameManager_Lv7);
 
 void GameManager_Lv7::Reflect(eng::Fields& f) {
+  LevelScript::Reflect(f);
   f("Number_2", Number_2)("Number_3", Number_3)("Number_5", Number_5)("Number_9", Number_9);
-  f("Number_7", Number_7)("e_get", e_get)("target_spr", target_spr);
+  f("Number_7", Number_7);
 }
 
 void GameManager_Lv7::Awake() {
@@ -26,8 +27,8 @@ void GameManager_Lv7::Awake() {
 }
 
 void GameManager_Lv7::Start() {
+  LevelScript::Start();
   GameUIController* ui = GameUIController::Instance();
-  level_script::ShowGoal(target_spr);
   // The title puts its 7 under the bar first; the hint then starts from there.
   if (ui) ui->ShowUILevel7(kLevel);
   if (const InGameBar* bar = ui ? ui->inGameBar.Get() : nullptr; bar && bar->level7) {
@@ -49,7 +50,7 @@ void GameManager_Lv7::Update() {
   if (!level_script::Found({{"Number_3", Number_3}, {"Number_7", Number_7}, {"Number_9", Number_9}, {"Number_5", Number_5}}))
     return;
   if (TargetController::CheckDistance(Number_7, Number_3, kJoinDistance) && level_script::FirstTime(isCombined)) Seat();
-  if (isCombined && Number_9_tap && Number_9_tap->IsTap()) level_script::PassOnce(m_isWin, Number_9, e_get);
+  if (isCombined && Number_9_tap && Number_9_tap->IsTap()) PassOnce(Number_9);
 }
 
 void GameManager_Lv7::Seat() {

@@ -2,16 +2,13 @@
 // Level 7: the sum on the board is wrong until the 7 of the level's own title replaces its 3;
 // then the result turns into a 9, which the player taps. The other digits can be picked up
 // but fly back.
-#include "engine/assets/asset_library.h"
-#include "engine/core/component.h"
-#include "engine/fx/particle_system.h"
-#include "engine/render/sprite.h"
+#include "game/levels/framework/level_script.h"
 #include "game/levels/framework/tap.h"
 #include "game/levels/main/level_07_number_7.h"
 
 namespace game {
 
-class GameManager_Lv7 : public eng::Component {
+class GameManager_Lv7 : public LevelScript {
   ENG_COMPONENT(GameManager_Lv7)
  public:
   static constexpr int kLevel = 7;
@@ -24,12 +21,9 @@ class GameManager_Lv7 : public eng::Component {
   eng::Ref<eng::GameObject> Number_2, Number_3, Number_5;
   eng::Ref<eng::GameObject> Number_9;
   eng::Ref<eng::GameObject> Number_7;  // the title's number, taken from the in-game interface
-  eng::Ref<eng::ParticleSystem> e_get;
-  eng::AssetRef<eng::Sprite> target_spr;
 
   eng::Ref<game::Number_7> m_dr;
   eng::Ref<Tap> Number_9_tap;
-  bool m_isWin = false;
   bool isCombined = false;
 
   void Reflect(eng::Fields& f) override;

@@ -11,7 +11,8 @@ namespace game {
 ENG_REGISTER_COMPONENT(GameManager_Lv8);
 
 void GameManager_Lv8::Reflect(eng::Fields& f) {
-  f("Stick", Stick)("Stick_1", Stick_1)("Glass", Glass)("e_get", e_get)("target_spr", target_spr);
+  LevelScript::Reflect(f);
+  f("Stick", Stick)("Stick_1", Stick_1)("Glass", Glass);
 }
 
 void GameManager_Lv8::Awake() {
@@ -20,14 +21,12 @@ void GameManager_Lv8::Awake() {
   level_script::SetEnabled(false, Glass_tap);
 }
 
-void GameManager_Lv8::Start() { level_script::ShowGoal(target_spr); }
-
 void GameManager_Lv8::Update() {
   if (!level_script::Found({{"Stick", Stick}, {"Stick_1", Stick_1}, {Glass}})) return;
   if (TargetController::CheckDistance(Stick, Glass, kDipDistance) && m_dr && m_dr->IsDrag() &&
       level_script::FirstTime(isCompleted))
     PlaceStraw();
-  if (Glass_tap && Glass_tap->IsTap()) level_script::PassOnce(m_isWin, Glass, e_get);
+  if (Glass_tap && Glass_tap->IsTap()) PassOnce(Glass);
 }
 
 void GameManager_Lv8::PlaceStraw() {

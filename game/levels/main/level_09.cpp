@@ -13,8 +13,8 @@ namespace game {
 ENG_REGISTER_COMPONENT(GameManager_Lv9);
 
 void GameManager_Lv9::Reflect(eng::Fields& f) {
-  f("towel", towel)("towel_1", towel_1)("Point", Point)("Ghost", Ghost)("e_get", e_get);
-  f("target_spr", target_spr)("animGhost", animGhost);
+  LevelScript::Reflect(f);
+  f("towel", towel)("towel_1", towel_1)("Point", Point)("Ghost", Ghost)("animGhost", animGhost);
 }
 
 void GameManager_Lv9::Awake() {
@@ -22,8 +22,6 @@ void GameManager_Lv9::Awake() {
   Ghost_tap.Reset(level_script::ComponentOf<Tap>(Ghost));
   level_script::SetEnabled(false, Ghost_tap);
 }
-
-void GameManager_Lv9::Start() { level_script::ShowGoal(target_spr); }
 
 void GameManager_Lv9::Update() {
   if (!level_script::Found({{"towel", towel}, {"Human", Point}})) return;
@@ -33,7 +31,7 @@ void GameManager_Lv9::Update() {
     if ((finger - human).Length() <= kReachDistance && m_dr && m_dr->IsDrag() && level_script::FirstTime(m_isCombined))
       CoverTheChild();
   }
-  if (m_isCombined && Ghost_tap && Ghost_tap->IsTap()) level_script::PassOnce(m_isWin, Ghost, e_get);
+  if (m_isCombined && Ghost_tap && Ghost_tap->IsTap()) PassOnce(Ghost);
 }
 
 void GameManager_Lv9::CoverTheChild() {
