@@ -1,14 +1,20 @@
 // Every level the game ships, found as the bot finds them (each StageLevel/Level_N template and
 // every entry of the stage's special-level catalogue), so a new level is checked without being
-// listed here: it builds, its touch targets are at least a unit across and on the stage, and it
-// has a solution for the bot.
+// listed here: its touch targets are at least a unit across and on the stage, and it has a
+// solution for the bot. Every picture of every sprite manifest draws something.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_manifest.h"
+#include "engine/render/sprite_sources.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/prefs.h"
 #include "game/autoplay/every_level.h"
@@ -76,6 +82,38 @@ TEST_F(EveryLevelContent, HasASolutionForTheBot) {
     ASSERT_TRUE(solution.has_value()) << error;
     EXPECT_FALSE(solution->steps.empty());
   });
+}
+
+bool HasVisibleTexels(SDL_Surface& s) {
+  SDL_LockSurface(&s);
+  bool visible = false;
+  for (int y = 0; y < s.h && !visible; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < s.w && !visible; ++x) visible = (row[x] >> 24) > 0;
+  }
+  SDL_UnlockSurface(&s);
+  return visible;
+}
+
+using ContentPictures = testing_support::GameTest;
+
+TEST_F(ContentPictures, EveryPictureOfEveryManifestRasterisesToSomething) {
+  std::vector<std::string> manifests;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TRICKSTER_CONTENT_DIR) / "assets/sprites.d"))
+    if (entry.path().extension() == ".json") manifests.push_back("assets/sprites.d/" + entry.path().filename().string());
+  ASSERT_FALSE(manifests.empty());
+  const auto manifest = eng::SpriteManifest::Read(TRICKSTER_CONTENT_DIR, manifests);
+  int pictures = 0;
+  for (const std::string& name : manifest->Names()) {
+    auto* file = dynamic_cast<eng::ImageFileSource*>(manifest->Find(name)->source.get());
+    if (!file) continue;  // an emoji
+    SCOPED_TRACE(name);
+    eng::SurfacePtr texels = eng::ToArgb(file->Rasterise());
+    ASSERT_NE(texels, nullptr);
+    EXPECT_TRUE(HasVisibleTexels(*texels));
+    ++pictures;
+  }
+  EXPECT_GT(pictures, 0);
 }
 
 }  // namespace

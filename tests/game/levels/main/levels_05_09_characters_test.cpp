@@ -1,56 +1,19 @@
-// The content of levels 5 on and their characters: every picture rasterises, and the characters'
-// reactions line up with the objects the levels show at their ends. Every level's touch targets
-// and solution are checked with the game's content (tests/game/content).
+// The characters of levels 5 to 9: their reactions line up with the objects the levels show at
+// their ends. Every level's pictures, touch targets and solution are checked with the game's
+// content (tests/game/content).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/anim/skeleton_data.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/render/sprite_manifest.h"
-#include "engine/render/sprite_sources.h"
 #include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
 namespace {
-
-const std::vector<std::string> kManifests = {"assets/sprites.d/level_05.json", "assets/sprites.d/level_06.json",
-                                             "assets/sprites.d/level_07.json", "assets/sprites.d/level_08.json",
-                                             "assets/sprites.d/level_09.json", "assets/sprites.d/level_10.json",
-                                             "assets/sprites.d/tuxedo_cat.json", "assets/sprites.d/kid.json"};
-
-bool HasVisibleTexels(SDL_Surface& s) {
-  SDL_LockSurface(&s);
-  bool visible = false;
-  for (int y = 0; y < s.h && !visible; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
-    for (int x = 0; x < s.w && !visible; ++x) visible = (row[x] >> 24) > 0;
-  }
-  SDL_UnlockSurface(&s);
-  return visible;
-}
-
-using Levels5To9Content = testing_support::GameTest;
-
-TEST_F(Levels5To9Content, EveryDrawnPictureRasterisesToSomething) {
-  const auto manifest = eng::SpriteManifest::Read(TRICKSTER_CONTENT_DIR, kManifests);
-  int pictures = 0;
-  for (const std::string& name : manifest->Names()) {
-    auto* file = dynamic_cast<eng::ImageFileSource*>(manifest->Find(name)->source.get());
-    if (!file) continue;  // an emoji
-    SCOPED_TRACE(name);
-    eng::SurfacePtr texels = eng::ToArgb(file->Rasterise());
-    ASSERT_NE(texels, nullptr);
-    EXPECT_TRUE(HasVisibleTexels(*texels));
-    ++pictures;
-  }
-  EXPECT_GT(pictures, 0);
-}
 
 // The pose of SKELETON at the end of ANIMATION played once from the setup pose.
 class Posed {
