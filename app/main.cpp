@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   if (auto code = ParseOptions(argc, argv, options)) return *code;
   if (!options.eventsFile.empty()) return PrintEvents(options.eventsFile);
 
-  const bool autoplay = !options.autoplay.empty();
+  const bool autoplay = !options.autoplay.empty() || options.autoplayRun > 0;
   std::filesystem::path dataDir = options.dataDir;
   bool temporaryData = false;
   if (dataDir.empty() && autoplay) {
@@ -97,10 +97,14 @@ int main(int argc, char** argv) {
   const std::filesystem::path shots = options.shotsDir;
   auto shoot = [&](const std::string& file) { eng::SaveFrame(engine, host.SdlRenderer(), shots / file); };
   std::unique_ptr<game::autoplay::AutoplayBot> bot;
-  if (autoplay) {
+  std::function<void(const std::string&)> shootFor;
+  if (!shots.empty()) shootFor = shoot;
+  if (options.autoplayRun > 0) {
+    bot = std::make_unique<game::autoplay::AutoplayBot>(options.autoplayRun, std::cout, shootFor);
+  } else if (autoplay) {
     std::string error;
     bot = std::make_unique<game::autoplay::AutoplayBot>(*game::autoplay::ParseLevelList(options.autoplay, error),
-                                                         std::cout, shots.empty() ? nullptr : std::function(shoot));
+                                                         std::cout, shootFor);
   }
   std::function<void(eng::Engine&)> beforeFrame;
   if (bot) {

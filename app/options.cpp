@@ -37,6 +37,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
         std::string error;
         return game::autoplay::ParseLevelList(s, error) ? std::string() : error;
       });
+  auto* list = app.get_option("--autoplay");
+  app.add_option("--autoplay-run", out.autoplayRun,
+                 "Play this many levels in a row from the home screen as a player does (the play control, each\n"
+                 "solution, the end screen's next control, the rating prompt and advertisements in between),\n"
+                 "from the progress in --data-dir when given; reports as --autoplay does")
+      ->check(CLI::Range(1, 100000))
+      ->excludes(list);
   app.add_option("--shots", out.shotsDir,
                  "Folder for screenshots: with --autoplay, level_NN_start.png and level_NN_won.png (special_N_...)\n"
                  "for each level; otherwise first_frame.png of the first frame");

@@ -15,6 +15,7 @@ struct AppOptions {
   int screenWidth = 1080;
   int screenHeight = 1920;
   std::string autoplay;      // levels for the autoplay bot ("1-4,7", "s1-s5", "all"); empty: play
+  int autoplayRun = 0;       // levels the bot plays in a row from home as a player; 0: none
   std::string shotsDir;      // where screenshots go; empty: none
   std::string ads = "on";    // the local advertisement network: on, flaky, fail or off
   float adSeconds = 5;       // countdown of a full-screen advertisement

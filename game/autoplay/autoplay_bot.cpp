@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/scene/templates.h"
 #include "game/autoplay/every_level.h"
+#include "game/core/global_controller.h"
 #include "game/core/level_controller.h"
 #include "game/core/stage_controller.h"
 #include "game/levels/framework/target_controller.h"
@@ -24,12 +25,16 @@ constexpr double kTemplateGrace = 1;   // after the visit opens, for a level tha
 AutoplayBot::AutoplayBot(LevelList levels, std::ostream& out, std::function<void(const std::string&)> shoot)
     : requested_(std::move(levels)), out_(out), shoot_(std::move(shoot)) {}
 
+AutoplayBot::AutoplayBot(int runLevels, std::ostream& out, std::function<void(const std::string&)> shoot)
+    : runLevels_(runLevels), out_(out), shoot_(std::move(shoot)) {}
+
 void AutoplayBot::BeforeFrame(eng::Engine& engine) {
   // The game under an advertisement's screen waits, and so does the bot, until it has closed it.
   if (phase_ != Phase::Finished && ads_.Busy(engine)) return;
   switch (phase_) {
     case Phase::Booting: Boot(engine); break;
     case Phase::Starting: WaitForLevel(engine); break;
+    case Phase::Advancing: WaitForRunLevel(engine); break;
     case Phase::Settling:
     case Phase::Playing: Play(engine); break;
     case Phase::Won:
@@ -49,6 +54,14 @@ void AutoplayBot::Boot(eng::Engine& engine) {
   }
   if (stageSeenAt_ < 0) stageSeenAt_ = now;
   if (now - stageSeenAt_ < kStageSettle) return;
+  if (runLevels_ > 0) {
+    // The very first launch opens in level 1 itself; any other opens at home.
+    const LevelController* levels = LevelController::Instance();
+    const StageController* stage = StageController::Instance();
+    if (levels->Level && !stage->EndScreenShown()) BeginLevel(engine);
+    else AdvanceRun(engine);
+    return;
+  }
   levels_ = requested_.all ? EveryLevel(engine.GetTemplates(), *LevelController::Instance()) : requested_.levels;
   if (levels_.empty()) {
     Abandon(engine, "no level has a template");
@@ -96,6 +109,31 @@ void AutoplayBot::StartNext(eng::Engine& engine) {
   else stage->ForceStartLevel(level.number);
 }
 
+void AutoplayBot::AdvanceRun(eng::Engine& engine) {
+  if (static_cast<int>(current_) >= runLevels_) {
+    Report();
+    phase_ = Phase::Finished;
+    engine.RequestQuit();
+    return;
+  }
+  advance_ = std::make_unique<NextLevelPress>(engine);
+  requestedAt_ = engine.GetTime().time;
+  phase_ = Phase::Advancing;
+}
+
+void AutoplayBot::WaitForRunLevel(eng::Engine& engine) {
+  if (advance_->Tick(engine)) {
+    advance_.reset();
+    BeginLevel(engine);
+    return;
+  }
+  // Generous: the rating prompt and the cover fades come between.
+  if (engine.GetTime().time - requestedAt_ > 3 * kLevelStartTimeout) {
+    levels_.push_back({GlobalController::CurrentLevelType == LevelType::Special, GlobalController::CurrentLevelIndex});
+    Finish(engine, "the next level did not start", false);
+  }
+}
+
 void AutoplayBot::WaitForLevel(eng::Engine& engine) {
   const double now = engine.GetTime().time;
   const LevelController* levels = LevelController::Instance();
@@ -109,6 +147,16 @@ void AutoplayBot::WaitForLevel(eng::Engine& engine) {
     Finish(engine, levels->LoadedLevel.empty() ? "no level template" : levels->LoadedLevel + " did not build (see the log)",
            false);
     return;
+  }
+  BeginLevel(engine);
+}
+
+void AutoplayBot::BeginLevel(eng::Engine& engine) {
+  const double now = engine.GetTime().time;
+  const LevelController* levels = LevelController::Instance();
+  if (runLevels_ > 0) {
+    const bool special = GlobalController::CurrentLevelType == LevelType::Special;
+    levels_.push_back({special, special ? GlobalController::CurrentLevelSpecialIndex + 1 : GlobalController::CurrentLevelIndex});
   }
   std::string error;
   const std::filesystem::path file = engine.Config().contentDir / SolutionPathFor(levels->LoadedLevel);
@@ -184,7 +232,12 @@ void AutoplayBot::Finish(eng::Engine& engine, const std::string& outcome, bool w
   fingers_.reset();
   gesture_.reset();
   ++current_;
-  StartNext(engine);
+  if (runLevels_ == 0) {
+    StartNext(engine);
+    return;
+  }
+  if (!won) current_ = static_cast<size_t>(runLevels_);  // no next control without a win
+  AdvanceRun(engine);
 }
 
 void AutoplayBot::Report() {

@@ -1,5 +1,6 @@
 #include "engine/platform/ads/local_ad_network.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,8 +19,9 @@ constexpr const char* kViewTemplate = "Ads/View";
 constexpr const char* kConsentTemplate = "Ads/Consent";
 constexpr float kFlakyFill = 0.5f;
 constexpr float kFlakyDisplay = 0.8f;
-// Design pixels per point of a phone of the design resolution's width.
-constexpr float kPixelsPerPoint = 3;
+// Reference pixels per point: a phone a little under 360 points wide, and a rectangle that leaves
+// the screen above it room for a panel.
+constexpr float kPixelsPerPoint = 2.4f;
 
 struct Creative {
   const char* sprite;
@@ -276,6 +278,7 @@ void LocalAdNetwork::PresentView(AdFormat format, const std::string& unit, View&
   const Creative& creative = kCreatives[view.creative % kCreatives.size()];
   const Vec2 points = view.width > 0 && format == AdFormat::Banner ? Vec2{view.width, PointsOf(format).y} : PointsOf(format);
   view.overlay.SetSize("Frame", points * kPixelsPerPoint);
+  view.height = points.y * kPixelsPerPoint;
   view.overlay.SetColor("Frame", view.background);
   view.overlay.SetSprite("Frame/Creative", creative.sprite);
   view.overlay.SetText("Frame/Headline", creative.headline);
@@ -331,6 +334,13 @@ void LocalAdNetwork::AnswerViewLoads() {
       Post([&events, unit] { events.loadFailed(unit, AdError{"No fill"}); });
     }
   }
+}
+
+float LocalAdNetwork::BottomViewHeight() const {
+  float height = 0;
+  for (const auto& [key, view] : views_)
+    if (view.overlay.IsOpen()) height = std::max(height, view.height);
+  return height;
 }
 
 bool LocalAdNetwork::ViewOnScreen(AdFormat format) const {

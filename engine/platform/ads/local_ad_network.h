@@ -67,6 +67,7 @@ class LocalAdNetwork : public MediationSdk, public FrameHook {
   void CreateMRec(const std::string& unit, ViewPosition position) override { CreateView(AdFormat::MRec, unit, position); }
   void ShowMRec(const std::string& unit) override { SetViewShown(AdFormat::MRec, unit, true); }
   void HideMRec(const std::string& unit) override { SetViewShown(AdFormat::MRec, unit, false); }
+  float BottomViewHeight() const override;
 
   void BeforeUpdate(Engine& engine) override;
 
@@ -99,6 +100,7 @@ class LocalAdNetwork : public MediationSdk, public FrameHook {
     float width = 0;  // points; 0 keeps the format's own
     Color background{1, 1, 1, 1};
     int creative = 0;
+    float height = 0;  // on screen, in units of the 1080 × 1920 reference
     AdOverlay overlay;
   };
   struct Showing {

@@ -93,6 +93,9 @@ class MediationSdk {
   virtual void HideMRec(const std::string& unit) = 0;
   ViewEvents banner;
   ViewEvents mrec;
+  // How much of the bottom of the screen the views on screen cover now, in units of a
+  // 1080 × 1920 screen (the height the game's interface leaves free for them).
+  virtual float BottomViewHeight() const = 0;
 };
 
 }  // namespace eng::ads

@@ -63,6 +63,8 @@ class FakeMediationSdk : public eng::ads::MediationSdk {
   void CreateMRec(const std::string& unit, eng::ads::ViewPosition) override { calls.push_back("create " + unit); }
   void ShowMRec(const std::string& unit) override { calls.push_back("show " + unit); }
   void HideMRec(const std::string& unit) override { calls.push_back("hide " + unit); }
+  float BottomViewHeight() const override { return viewHeight; }
+  float viewHeight = 0;
 
  private:
   bool IsReady(const std::string& unit) const {

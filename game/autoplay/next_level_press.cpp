@@ -1,0 +1,72 @@
+#include "game/autoplay/next_level_press.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/global_controller.h"
+#include "game/core/level_controller.h"
+#include "game/core/stage_controller.h"
+#include "game/ui/game_ui_controller.h"
+#include "game/ui/ui_rate_us.h"
+
+namespace game::autoplay {
+
+namespace {
+
+constexpr char kPlay[] = "/GameUI/Canvas/Home/Play";
+constexpr char kNext[] = "/GameUI/Canvas/ResultLabel/Win/Next";
+constexpr char kFiveStars[] = "/GameUI/Canvas/RateUs/Panel/Stars/Star5";
+
+std::unique_ptr<Gesture> TapOn(const char* path) {
+  Step step;
+  step.kind = Step::Kind::Tap;
+  step.at = {Target{path}};
+  return MakeGesture(step);
+}
+
+}  // namespace
+
+NextLevelPress::NextLevelPress(eng::Engine& engine)
+    : fingers_(engine, nullptr), loadsBefore_(engine.SceneLoadCount()) {
+  if (const LevelController* levels = LevelController::Instance()) previous_ = levels->Level;
+}
+
+const char* NextLevelPress::ControlOnScreen() {
+  const StageController* stage = StageController::Instance();
+  if (stage && stage->EndScreenShown()) return kNext;
+  if (GlobalController::CurrentStage == StageScreen::Home) return kPlay;
+  return "";
+}
+
+bool NextLevelPress::RatePromptUp() const {
+  const GameUIController* ui = GameUIController::Instance();
+  const UIRateUs* rate = ui ? ui->rateUI.Get() : nullptr;
+  return rate && rate->Object().ActiveInHierarchy() && rate->canvas && rate->canvas->interactable;
+}
+
+bool NextLevelPress::Tick(eng::Engine& engine) {
+  if (tap_) {
+    if (tap_->Tick(fingers_)) tap_.reset();
+    return false;
+  }
+  const LevelController* levels = LevelController::Instance();
+  const StageController* stage = StageController::Instance();
+  if (levels && levels->Level && levels->Level.Get() != previous_.Get() && stage && !stage->EndScreenShown()) return true;
+  if (!rated_ && RatePromptUp()) {
+    rated_ = true;
+    tap_ = TapOn(kFiveStars);
+    return false;
+  }
+  const double now = engine.GetTime().time;
+  const bool moving = engine.SceneLoadCount() != loadsBefore_ || engine.SceneLoadPending() || RatePromptUp();
+  const char* control = ControlOnScreen();
+  if (!moving && *control && (pressedAt_ < 0 || now - pressedAt_ > kPressAgainAfter)) {
+    pressedAt_ = now;
+    tap_ = TapOn(control);
+  }
+  return false;
+}
+
+}  // namespace game::autoplay
