@@ -56,9 +56,9 @@ TEST_F(Level9Test, TheTowelLiftsALooseCopyThatSnapsBackAsSoonAsTheFingerLifts) {
 TEST_F(Level9Test, TheFingerMustComeWithinReachOfTheChild) {
   const Vec2 aboveRight = chest + Vec2{2.2f, 4.3f};  // a way round that keeps clear of the child
   s.Hold(home, aboveRight);
-  s.MoveTo(aboveRight, chest + Vec2{1.6f, 0});
-  EXPECT_FALSE(script->m_isCombined) << "1.6 from the chest is too far";
-  s.MoveTo(chest + Vec2{1.6f, 0}, chest + Vec2{1.4f, 0}, 2);
+  s.MoveTo(aboveRight, chest + Vec2{1.55f, 0});
+  EXPECT_FALSE(script->m_isCombined) << "just beyond the reach of 1.5 from the chest";
+  s.MoveTo(chest + Vec2{1.55f, 0}, chest + Vec2{1.45f, 0}, 2);
   EXPECT_TRUE(script->m_isCombined);
 }
 
