@@ -8,8 +8,6 @@
 #include "game/core/global_controller.h"
 #include "game/core/level_controller.h"
 #include "game/core/stage_controller.h"
-#include "game/ui/game_ui_controller.h"
-#include "game/ui/ui_rate_us.h"
 
 namespace game::autoplay {
 
@@ -17,6 +15,7 @@ namespace {
 
 constexpr char kPlay[] = "/GameUI/Canvas/Home/Play";
 constexpr char kNext[] = "/GameUI/Canvas/ResultLabel/Win/Next";
+constexpr char kRatePrompt[] = "GameUI/Canvas/RateUs";
 constexpr char kFiveStars[] = "/GameUI/Canvas/RateUs/Panel/Stars/Star5";
 
 std::unique_ptr<Gesture> TapOn(const char* path) {
@@ -40,10 +39,11 @@ const char* NextLevelPress::ControlOnScreen() {
   return "";
 }
 
-bool NextLevelPress::RatePromptUp() const {
-  const GameUIController* ui = GameUIController::Instance();
-  const UIRateUs* rate = ui ? ui->rateUI.Get() : nullptr;
-  return rate && rate->Object().ActiveInHierarchy() && rate->canvas && rate->canvas->interactable;
+// The prompt is up, as a player sees it, while it is on screen and takes presses.
+bool NextLevelPress::RatePromptUp(eng::Engine& engine) {
+  const eng::GameObject* prompt = engine.ActiveScene().Find(kRatePrompt);
+  const auto* group = prompt ? prompt->GetComponent<eng::CanvasGroup>() : nullptr;
+  return group && prompt->ActiveInHierarchy() && group->interactable && group->blocksRaycasts;
 }
 
 bool NextLevelPress::Tick(eng::Engine& engine) {
@@ -54,13 +54,13 @@ bool NextLevelPress::Tick(eng::Engine& engine) {
   const LevelController* levels = LevelController::Instance();
   const StageController* stage = StageController::Instance();
   if (levels && levels->Level && levels->Level.Get() != previous_.Get() && stage && !stage->EndScreenShown()) return true;
-  if (!rated_ && RatePromptUp()) {
+  if (!rated_ && RatePromptUp(engine)) {
     rated_ = true;
     tap_ = TapOn(kFiveStars);
     return false;
   }
   const double now = engine.GetTime().time;
-  const bool moving = engine.SceneLoadCount() != loadsBefore_ || engine.SceneLoadPending() || RatePromptUp();
+  const bool moving = engine.SceneLoadCount() != loadsBefore_ || engine.SceneLoadPending() || RatePromptUp(engine);
   const char* control = ControlOnScreen();
   if (!moving && *control && (pressedAt_ < 0 || now - pressedAt_ > kPressAgainAfter)) {
     pressedAt_ = now;

@@ -31,7 +31,7 @@ class NextLevelPress {
  private:
   // The control that moves on from what is on screen, or "" when there is nothing to press.
   static const char* ControlOnScreen();
-  bool RatePromptUp() const;
+  static bool RatePromptUp(eng::Engine& engine);
 
   Fingers fingers_;
   eng::Ref<LevelRoot> previous_;

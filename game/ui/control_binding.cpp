@@ -45,6 +45,7 @@ void ControlBinding::Run() const {
     case ControlOperation::HideLevelSelector: if (screens) screens->HideLevelSelector(); break;
     case ControlOperation::ShowSettings: if (settings) settings->Show(); break;
     case ControlOperation::HideSettings: if (settings) settings->Hide(); break;
+    case ControlOperation::ShowPrivacy: if (settings) settings->ShowPrivacy(); break;
     case ControlOperation::OpenShop: if (ShopLink* shop = Shop::Get()) shop->OpenShop(); break;
   }
 }

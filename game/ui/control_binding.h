@@ -18,7 +18,7 @@ enum class ControlOperation {
   // The interface controller.
   WatchAdsShowHint, ToggleUI, HideLevelSelector,
   // The settings panel named by `panel`.
-  ShowSettings, HideSettings,
+  ShowSettings, HideSettings, ShowPrivacy,
   // The shop, when there is one.
   OpenShop,
 };
@@ -40,12 +40,12 @@ class ControlBinding : public eng::Component {
 
 template <>
 struct eng::EnumNames<game::ControlOperation> {
-  static constexpr std::array<std::string_view, 15> names = {
+  static constexpr std::array<std::string_view, 16> names = {
       "None",
       "StartGame", "Next", "Restart", "WatchAdsEarnX", "WatchAdsSkipLevel", "GetBackHome", "GetBackToLevelSelector",
       "ShowLevelSpecialSelector",
       "WatchAdsShowHint", "ToggleUI", "HideLevelSelector",
-      "ShowSettings", "HideSettings",
+      "ShowSettings", "HideSettings", "ShowPrivacy",
       "OpenShop",
   };
 };

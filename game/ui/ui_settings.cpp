@@ -8,6 +8,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/pref_keys.h"
 #include "game/presentation/sound_controller.h"
+#include "game/services/ads/ad_networks.h"
 #include "game/ui/layer_fades.h"
 #include "game/ui/level_state.h"
 
@@ -87,6 +88,10 @@ void UISettings::OnToggleBgm(bool isOn) {
 void UISettings::OnToggleHaptic(bool isOn) {
   Store(pref_key::kIsHapticOn, isOn);
   GlobalController::IsHapticOn = isOn;
+}
+
+void UISettings::ShowPrivacy() {
+  if (MediationAdNetwork* ads = MediationAds::Get()) ads->LoadAndShowCmpFlow();
 }
 
 void UISettings::Store(const char* key, bool isOn) {

@@ -26,6 +26,8 @@ class UISettings : public eng::Component {
   void OnToggleSound(bool isOn);
   void OnToggleBgm(bool isOn);
   void OnToggleHaptic(bool isOn);
+  // Asks the advertisement network's consent question again.
+  void ShowPrivacy();
 
  private:
   void Store(const char* key, bool isOn);

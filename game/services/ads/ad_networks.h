@@ -21,6 +21,8 @@ class MediationAdNetwork {
   virtual void ShowRewarded(std::function<void()> reward, const std::string& placement) = 0;
   // True when an advertisement is being shown; ON_CLOSE runs when it closes.
   virtual bool ShowAOA(std::function<void()> onClose) = 0;
+  // Asks the player's consent for advertising again (the settings panel's privacy control).
+  virtual void LoadAndShowCmpFlow() = 0;
 };
 using MediationAds = InstanceSlot<MediationAdNetwork>;
 

@@ -57,7 +57,7 @@ class MediationAdsController : public Singleton<MediationAdsController>, public 
   bool ShowAOA(std::function<void()> onClose) override;
   bool IsShowingFullscreenAds() const { return isRewardShowing || isInterShowing; }
   // Asks the consent question again (the settings panel's privacy control).
-  void LoadAndShowCmpFlow();
+  void LoadAndShowCmpFlow() override;
 
   // The delay before the next load after RETRY_ATTEMPT consecutive failures.
   static float RetryDelay(int retryAttempt);

@@ -64,6 +64,7 @@ class FakeMediation : public game::MediationAdNetwork {
     log_.Add("mediation ShowRewarded " + placement);
     if (grantRewards && reward) reward();
   }
+  void LoadAndShowCmpFlow() override { log_.Add("mediation LoadAndShowCmpFlow"); }
   bool ShowAOA(std::function<void()>) override {
     log_.Add("mediation ShowAOA");
     return aoaAvailable;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_element.h"
 #include "game/core/global_controller.h"
 #include "game/core/stage_controller.h"
 #include "game/presentation/sound_controller.h"
@@ -107,6 +109,18 @@ TEST_F(UISettingsTest, DoesNotOpenOnceTheLevelIsOver) {
   EXPECT_FALSE(settings->IsShown());
   EXPECT_FLOAT_EQ(settings->canvas->Alpha(), 0);
   EXPECT_TRUE(log.calls.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UISettingsTest, ThePrivacyControlAsksTheConsentQuestionAgain) {
+  Open();
+  const auto* privacy = settings->content->Find("Privacy")->GetComponent<eng::UIElement>();
+  ASSERT_TRUE(privacy);
+  Tap(privacy->ScreenCenter());
+  EXPECT_EQ(log.Count("mediation LoadAndShowCmpFlow"), 1);
 }
 
 }  // namespace
