@@ -94,7 +94,7 @@ void PrintEventTable(const EventLogContents& contents, std::ostream& out) {
     std::string params;
     for (const EventParam& p : e.params) {
       if (!params.empty()) params += ", ";
-      params += p.name + "=" + ValueText(p.value);
+      params += (p.name.empty() ? std::string("\"\"") : p.name) + "=" + ValueText(p.value);
     }
     rows.push_back({std::to_string(e.seq), fmt::format("{:.3f}", e.t), e.sink, e.name, params});
   }
