@@ -182,7 +182,7 @@ void LocalAdNetwork::OpenFullscreen(AdFormat format, const std::string& unit, co
   AdOverlay& overlay = showing.overlay;
   overlay.SetSprite("Card/Creative", creative.sprite);
   overlay.SetText("Card/Headline", creative.headline);
-  overlay.SetText("Note", format == AdFormat::Rewarded ? "看完视频即可获得奖励" : "");
+  overlay.SetText("Note", format == AdFormat::Rewarded ? "看完视频即可获得奖励" : format == AdFormat::AppOpen ? "欢迎回来！" : "");
   overlay.SetActive("Close", format == AdFormat::Rewarded);
   auto click = [self = self_] {
     LocalAdNetwork* network = *self;

@@ -1,0 +1,123 @@
+// Draws the local advertisement network's screens in the running game, headless at 540 × 960, for
+// docs/screens/. What it draws depends on the region, as a player there would meet it:
+//   ad_screens DIR               an interstitial and a rewarded video, mid-countdown
+//   ad_screens DIR --region RU   the banner under a level, the rectangle under the end screen,
+//                                and an app-open advertisement
+//   ad_screens DIR --region DE   the consent question of the GDPR geography
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/platform/ads/local_ad_network.h"
+#include "engine/platform/host.h"
+#include "engine/render/screenshot.h"
+#include "engine/ui/button.h"
+#include "game/core/boot.h"
+#include "game/core/global_controller.h"
+#include "game/core/level_controller.h"
+#include "game/core/stage_controller.h"
+#include "game/services/ads/mediation_ads_controller.h"
+
+namespace {
+
+// One moment of the script: so many real seconds after the previous one, something to do.
+struct Moment {
+  double after;
+  std::function<void()> action;
+};
+
+void PressClose(eng::ads::LocalAdNetwork& ads) {
+  if (const eng::ads::AdOverlay* overlay = ads.FullscreenOverlay())
+    if (eng::GameObject* close = overlay->Find("Close")) close->GetComponent<eng::Button>()->onClick.Invoke();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out, region = "US";
+  CLI::App app{"Draws the advertisement screens of the running game"};
+  app.add_option("dir", out, "Folder for the pictures")->required();
+  app.add_option("--region", region, "Two-letter region: RU for the banner, rectangle and app-open; DE for consent");
+  CLI11_PARSE(app, argc, argv);
+  const std::filesystem::path dir(out);
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("ad_screens_" + region);
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  std::filesystem::create_directories(dir);
+
+  eng::HostOptions hostOptions;
+  hostOptions.headless = true;
+  hostOptions.audio = false;
+  hostOptions.screenWidth = 540;
+  hostOptions.screenHeight = 960;
+  eng::Host host(hostOptions);
+  if (!host.Open()) return 1;
+  eng::EngineConfig config;
+  config.contentDir = TRICKSTER_CONTENT_DIR;
+  eng::Engine engine(config);
+
+  eng::ads::LocalAdSettings settings;
+  settings.region = region;
+  settings.dataDir = data;
+  settings.countdownSeconds = 5;
+  eng::ads::LocalAdNetwork ads(engine, settings);
+  game::BootOptions boot;
+  boot.dataDir = data;
+  boot.region = region;
+  boot.adNetwork = &ads;
+  game::Boot(engine, host, boot);
+
+  auto save = [&](const char* name) {
+    eng::SaveFrame(engine, host.SdlRenderer(), dir / name);
+    eng::log::Info("Wrote {}", (dir / name).string());
+  };
+  game::GlobalController* global = nullptr;
+  std::vector<Moment> script;
+  if (region == "DE") {
+    script = {{1.0, [&] { save("ad_consent_gdpr.png"); }}};
+  } else if (region == "RU") {
+    script = {
+        {2.5, [&] { save("ad_banner_ru.png"); }},
+        {0.0, [&] { game::StageController::Instance()->End(true); }},
+        {3.5, [&] { save("ad_mrec_ru.png"); }},
+        {0.0, [&] { global->ShowAOA(nullptr); }},
+        {1.5, [&] { save("ad_app_open_ru.png"); }},
+    };
+  } else {
+    script = {
+        {1.5, [&] {
+           game::MediationAdsController::Instance()->TimeShowAds = 0;
+           global->ShowInterstitial();
+         }},
+        {2.2, [&] { save("ad_interstitial.png"); }},
+        {3.0, [&] { PressClose(ads); }},
+        {0.5, [&] { global->ShowRewardedVideo([] { eng::log::Info("Rewarded"); }, "Hint"); }},
+        {2.2, [&] { save("ad_rewarded.png"); }},
+    };
+  }
+
+  size_t next = 0;
+  double since = -1;
+  host.Run(engine, [&](eng::Engine& e) {
+    // The consent question comes before the stage; everything else waits for a level on screen.
+    const bool ready = region == "DE" ? e.GetTime().frameCount > 5
+                                      : game::LevelController::Instance() && game::LevelController::Instance()->Level;
+    if (!ready) return;
+    global = game::GlobalController::Instance();
+    const double now = e.GetTime().unscaledTime;
+    if (since < 0) since = now;
+    while (next < script.size() && now - since >= script[next].after) {
+      script[next++].action();
+      since = now;
+    }
+    if (next == script.size()) e.RequestQuit();
+  });
+  game::MediationSdkSlot::Unregister(&ads);
+  return 0;
+}
