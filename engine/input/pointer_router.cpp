@@ -74,8 +74,12 @@ void PointerRouter::Route(const Touch& touch, bool pressed, bool released) {
     }
   } else if (!released) {
     if (GameObject* target = Holding(touch.fingerId)) {
-      PointerEvent e = MakeEvent(touch);
-      Broadcast(*target, [&](Component& c) { c.OnPointerDrag(e); });
+      if (!target->ActiveInHierarchy()) {
+        held_.erase(touch.fingerId);  // hidden while held: let go, so showing it again resumes no drag
+      } else {
+        PointerEvent e = MakeEvent(touch);
+        Broadcast(*target, [&](Component& c) { c.OnPointerDrag(e); });
+      }
     }
   }
   if (released) {

@@ -6,7 +6,8 @@
 // Renderable on the object, then the latest in scene order. Every component of that object then
 // gets OnPointerDown; OnPointerDrag every following frame while the pointer stays down, wherever it
 // is and whether or not it moved; OnPointerUp once when it lifts, wherever it is. A destroyed
-// object gets nothing more.
+// object gets nothing more, and neither does one hidden while held: the pointer lets go of it, so
+// showing it again before the pointer lifts brings back neither drags nor the release.
 #include <map>
 #include <vector>
 

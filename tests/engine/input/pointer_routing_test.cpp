@@ -176,6 +176,22 @@ TEST(PointerRouting, DestroyedObjectGetsNothingMore) {
   EXPECT_EQ(s.input().PressedObject(0), nullptr);
 }
 
+TEST(PointerRouting, AnObjectHiddenWhileHeldIsLetGoEvenIfShownAgainBeforeTheLift) {
+  PointerScene s;
+  eng::GameObject* box = s.Box("Box", {0, 0, 0});
+  s.input().InjectPointerDown(0, s.ScreenOf({0, 0}));
+  s.engine.Step();
+  box->SetActive(false);
+  s.engine.Step();
+  EXPECT_EQ(s.input().PressedObject(0), nullptr);
+  box->SetActive(true);
+  s.input().InjectPointerMove(0, s.ScreenOf({1, 0}));
+  s.engine.Step();
+  s.input().InjectPointerUp(0, s.ScreenOf({1, 0}));
+  s.engine.Step();
+  EXPECT_EQ(s.journal, Journal{"Box.Down#0"});
+}
+
 // Destroys its object on press, before the components after it hear of the press.
 class DestroyOnPress : public eng::Component {
   ENG_COMPONENT(DestroyOnPress)
