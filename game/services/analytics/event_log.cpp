@@ -35,7 +35,7 @@ const char* SinkName(EventSink sink) {
 }
 
 EventLog::EventLog(const std::filesystem::path& dir, std::function<double()> clock, std::uint64_t rotateAtBytes)
-    : dir_(dir), clock_(std::move(clock)), rotateAtBytes_(rotateAtBytes) {
+    : dir_(dir), clock_(std::move(clock)), rotateAtBytes_(rotateAtBytes), rotateAt_(rotateAtBytes) {
   if (dir.empty()) return;
   lines_ = eng::AppendOnlyLines::Open(dir / kFileName);
   if (!lines_) eng::log::Error("Events of this session are not kept");
@@ -50,7 +50,10 @@ void EventLog::Write(EventSink sink, std::string_view name, const AttributionVal
 template <class Params>
 void EventLog::WriteLine(EventSink sink, std::string_view name, const Params& params) {
   if (!lines_) return;
-  if (lines_->SizeBytes() >= rotateAtBytes_) lines_->Rotate(dir_ / kRotatedFileName);
+  if (lines_->SizeBytes() >= rotateAt_) {
+    // A rotation that fails is tried again only after as much again, not at every event.
+    rotateAt_ = lines_->Rotate(dir_ / kRotatedFileName) ? rotateAtBytes_ : lines_->SizeBytes() + rotateAtBytes_;
+  }
   // Milliseconds are as fine as a frame; more digits would only make the file harder to read.
   const double t = std::round(clock_() * 1000.0) / 1000.0;
   Json line;

@@ -42,6 +42,7 @@ class EventLog {
   std::filesystem::path dir_;
   std::function<double()> clock_;
   std::uint64_t rotateAtBytes_;
+  std::uint64_t rotateAt_;  // the size at which the file is rotated next
   std::unique_ptr<eng::AppendOnlyLines> lines_;
 };
 

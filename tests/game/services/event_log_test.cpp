@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/log.h"
 #include "game/services/analytics/event_log_reader.h"
 #include "game/services/analytics/local_attribution_sdk.h"
 #include "tests/engine/storage/temp_dir.h"
@@ -99,6 +100,25 @@ TEST_F(EventLogTest, NumberingGoesOnAcrossLaunchesAndStartsAgainAfterRotation) {
   EXPECT_EQ(rotatedSeqs.front(), 1) << "the second launch went on from the first one's line";
   EXPECT_EQ(rotatedSeqs.size() + currentSeqs.size(), 7u) << "no event lost in the rotation";
   for (std::size_t i = 0; i < currentSeqs.size(); ++i) EXPECT_EQ(currentSeqs[i], static_cast<std::int64_t>(i + 1));
+}
+
+TEST_F(EventLogTest, ARotationThatFailsKeepsEveryEventAndIsNotTriedAtEachOne) {
+  // A folder in the rotated file's place that cannot be replaced.
+  std::filesystem::create_directories(dir_ / EventLog::kRotatedFileName / "inside");
+  eng::log::Capture capture;
+  {
+    EventLog log = Open(300);
+    for (int i = 0; i < 20; ++i) log.Write(EventSink::Analytics, "b", EventParams{{"i", std::int64_t{i}}});
+  }
+  std::string error;
+  const auto current = game::ReadEventLogFile(File(), error);
+  ASSERT_TRUE(current) << error;
+  ASSERT_EQ(current->events.size(), 20u);
+  EXPECT_EQ(current->events.back().seq, 20);
+  const auto failures = std::count_if(capture.Lines().begin(), capture.Lines().end(),
+                                      [](const std::string& l) { return l.find("Cannot move") != std::string::npos; });
+  EXPECT_GE(failures, 1);
+  EXPECT_LE(failures, 5) << "tried again after as much again, not at each of the 20 events";
 }
 
 TEST_F(EventLogTest, WithoutAFolderNothingIsKept) {
