@@ -1,8 +1,8 @@
 // Draws the local advertisement network's screens in the running game, headless at 540 × 960, for
 // docs/screens/. What it draws depends on the region, as a player there would meet it:
 //   ad_screens DIR               an interstitial and a rewarded video, mid-countdown
-//   ad_screens DIR --region RU   the banner under a level, the rectangle under the end screen,
-//                                and an app-open advertisement
+//   ad_screens DIR --region RU   the banner under a level, the rectangle under the end screen
+//                                of its win, and an app-open advertisement
 //   ad_screens DIR --region DE   the consent question of the GDPR geography
 #include <CLI/CLI.hpp>
 
@@ -18,6 +18,9 @@
 #include "engine/platform/host.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/button.h"
+#include "game/autoplay/fingers.h"
+#include "game/autoplay/gestures.h"
+#include "game/autoplay/solution.h"
 #include "game/core/boot.h"
 #include "game/core/global_controller.h"
 #include "game/core/level_controller.h"
@@ -30,6 +33,38 @@ namespace {
 struct Moment {
   double after;
   std::function<void()> action;
+};
+
+// Plays the level on screen by its written solution, a gesture a frame at a time, as the bot does.
+class SolutionPlay {
+ public:
+  void Begin(eng::Engine& engine) {
+    const game::LevelController* levels = game::LevelController::Instance();
+    std::string error;
+    auto solution = game::autoplay::ReadSolution(engine.Config().contentDir / game::autoplay::SolutionPathFor(levels->LoadedLevel), error);
+    if (!solution) {
+      eng::log::Error("No solution: {}", error);
+      return;
+    }
+    steps_ = solution->steps;
+    fingers_ = std::make_unique<game::autoplay::Fingers>(engine, &levels->Level->Object());
+  }
+  // True while gestures remain.
+  bool Tick() {
+    if (!fingers_ || next_ >= steps_.size()) return false;
+    if (!gesture_) gesture_ = game::autoplay::MakeGesture(steps_[next_]);
+    if (gesture_->Tick(*fingers_)) {
+      gesture_.reset();
+      ++next_;
+    }
+    return true;
+  }
+
+ private:
+  std::vector<game::autoplay::Step> steps_;
+  size_t next_ = 0;
+  std::unique_ptr<game::autoplay::Fingers> fingers_;
+  std::unique_ptr<game::autoplay::Gesture> gesture_;
 };
 
 void PressClose(eng::ads::LocalAdNetwork& ads) {
@@ -78,14 +113,15 @@ int main(int argc, char** argv) {
     eng::log::Info("Wrote {}", (dir / name).string());
   };
   game::GlobalController* global = nullptr;
+  SolutionPlay solution;
   std::vector<Moment> script;
   if (region == "DE") {
     script = {{1.0, [&] { save("ad_consent_gdpr.png"); }}};
   } else if (region == "RU") {
     script = {
         {2.5, [&] { save("ad_banner_ru.png"); }},
-        {0.0, [&] { game::StageController::Instance()->End(true); }},
-        {3.5, [&] { save("ad_mrec_ru.png"); }},
+        {0.0, [&] { solution.Begin(engine); }},
+        {8.0, [&] { save("ad_mrec_ru.png"); }},
         {0.0, [&] { global->ShowAOA(nullptr); }},
         {1.5, [&] { save("ad_app_open_ru.png"); }},
     };
@@ -110,6 +146,7 @@ int main(int argc, char** argv) {
                                       : game::LevelController::Instance() && game::LevelController::Instance()->Level;
     if (!ready) return;
     global = game::GlobalController::Instance();
+    solution.Tick();
     const double now = e.GetTime().unscaledTime;
     if (since < 0) since = now;
     while (next < script.size() && now - since >= script[next].after) {
