@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/storage/private_files.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,8 @@ const char* SinkName(EventSink sink) {
 EventLog::EventLog(const std::filesystem::path& dir, std::function<double()> clock, std::uint64_t rotateAtBytes)
     : dir_(dir), clock_(std::move(clock)), rotateAtBytes_(rotateAtBytes), rotateAt_(rotateAtBytes) {
   if (dir.empty()) return;
+  std::string error;
+  if (!eng::CreatePrivateFolder(dir, error)) eng::log::Error("Cannot make the data folder {}: {}", dir.string(), error);
   lines_ = eng::AppendOnlyLines::Open(dir / kFileName);
   if (!lines_) eng::log::Error("Events of this session are not kept");
 }

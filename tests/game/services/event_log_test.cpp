@@ -121,6 +121,15 @@ TEST_F(EventLogTest, ARotationThatFailsKeepsEveryEventAndIsNotTriedAtEachOne) {
   EXPECT_LE(failures, 5) << "tried again after as much again, not at each of the 20 events";
 }
 
+TEST_F(EventLogTest, AMissingDataFolderIsMadeForThePlayerAlone) {
+  const std::filesystem::path dir = dir_ / "new" / "data";
+  { EventLog log(dir, [] { return 0.0; }); log.Write(EventSink::Analytics, "a", EventParams{}); }
+  EXPECT_EQ(game::ReadEventLog(Contents(dir / EventLog::kFileName)).events.size(), 1u);
+  struct stat st {};
+  ASSERT_EQ(stat(dir.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
 TEST_F(EventLogTest, WithoutAFolderNothingIsKept) {
   EventLog log({}, [] { return 0.0; });
   EXPECT_FALSE(log.IsKept());
