@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/music_channel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_rect.h"
@@ -197,8 +199,12 @@ void LocalAdNetwork::OpenFullscreen(AdFormat format, const std::string& unit, co
   overlay.OnClick("Close", [self = self_] {
     if (LocalAdNetwork* network = *self) network->CloseFullscreen();
   });
-  // The game stops under the advertisement; the countdown runs on the real clock.
+  // The game stops under the advertisement, its music too; the countdown runs on the real clock.
   engine_.GetTime().timeScale = 0;
+  if (Audio* audio = engine_.GetAudio()) {
+    showing.musicWasPaused = audio->Music().IsPaused();
+    audio->Music().Pause();
+  }
   showing_ = std::move(showing);
   TickFullscreen();
 }
@@ -225,6 +231,7 @@ void LocalAdNetwork::CloseFullscreen() {
   showing_.reset();
   s.overlay.Close();
   engine_.GetTime().timeScale = s.pausedTimeScale;
+  if (Audio* audio = engine_.GetAudio(); audio && !s.musicWasPaused) audio->Music().UnPause();
   log::Info("Ad network: {} {} closed{}", AdFormatName(s.format), s.unit,
             s.format == AdFormat::Rewarded && !s.rewardGranted ? " before its end, no reward" : "");
   FullscreenEvents& events = EventsOf(s.format);

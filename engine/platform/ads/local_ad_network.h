@@ -3,7 +3,7 @@
 // headline) in every format the game asks for. Loads answer after loadSeconds of real time and
 // fill or fail by the mode; a full-screen advertisement is an overlay over everything that pauses
 // the game under it (the time scale is 0 while it shows), counts down on the real frame clock and
-// shows its close control when the countdown allows; a rewarded video grants its reward when its
+// shows its close control when the countdown allows (the game's music waits too); a rewarded video grants its reward when its
 // countdown ends, and closing it before grants nothing. Banner and rectangle are views at the
 // bottom of the screen. In the GDPR geography the consent question is asked once at
 // initialisation, and the answer kept in the data folder. Every event is queued and delivered
@@ -111,6 +111,7 @@ class LocalAdNetwork : public MediationSdk, public FrameHook {
     bool rewardGranted = false;
     float pausedTimeScale = 1;
     AdOverlay overlay;
+    bool musicWasPaused = true;
   };
 
   double Now() const { return engine_.GetTime().unscaledTime; }
