@@ -1,11 +1,15 @@
 // A bought hint must lead somewhere: a player who copies the hand's gesture, and nothing else, has
 // done the step it shows. Each built level is played in the whole game: the hint control is
-// pressed (the video watched) unless the level shows its hint by itself, one cycle of the hand is watched without touching, then a finger
-// follows the hand's path (down where it appears, up where it jumps or the cycle ends), and the
-// level's own closing taps from its solution must then win it.
+// pressed (the video watched) unless the level shows its hint by itself, one cycle of the hand is
+// watched without touching, then a finger follows the hand's path (down where it appears, up where
+// it jumps or the cycle ends), or a still hint's gesture is made (a tap where the pressing hand
+// stands, the phone turned or shaken as its icon shows), and the level's
+// own closing taps from its solution must then win it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -37,12 +41,49 @@ using game::autoplay::Step;
 // A jump of the hand: the finger is lifted and put down again where the hand lands.
 constexpr float kJumpDistance = 0.5f;
 
-// The main levels built: Level_1 to Level_N, all present in the content folder.
+// The main levels built: every StageLevel/Level_N template of the content folder, in number order,
+// including those built before the levels below them.
 std::vector<int> BuiltLevels() {
   std::vector<int> levels;
-  while (fs::exists(fs::path(TRICKSTER_CONTENT_DIR) / "StageLevel" / ("Level_" + std::to_string(levels.size() + 1) + ".json")))
-    levels.push_back(static_cast<int>(levels.size()) + 1);
+  const std::regex name(R"(Level_([0-9]+)\.json)");
+  for (const auto& entry : fs::directory_iterator(fs::path(TRICKSTER_CONTENT_DIR) / "StageLevel")) {
+    std::smatch m;
+    const std::string file = entry.path().filename().string();
+    if (std::regex_match(file, m, name)) levels.push_back(std::stoi(m[1]));
+  }
+  std::sort(levels.begin(), levels.end());
   return levels;
+}
+
+// The gesture of a hint that does not move: a tap where the pressing hand stands, or the phone
+// turned or shaken as its icon shows. False for a hint whose hand moves.
+bool CopyStillHint(const game::SingleLevelController& level, Fingers& fingers, testing_support::StageSession& session) {
+  switch (level.hintType) {
+    case game::HintType::Tap: {
+      const eng::Vec2 at = level.hand->GetTransform().Position().xy();
+      session.Run(1.2);  // the hint stays until a press after its first second
+      fingers.Down(0, session->MainCamera()->WorldToScreen(at));
+      session.Step(2);
+      fingers.Up(0);
+      session.Step(2);
+      return true;
+    }
+    case game::HintType::Icon_Rotation:
+      fingers.Tilt({0, 1, 0});
+      break;
+    case game::HintType::Icon_Rotation_horizontally:
+      fingers.Tilt({1, 0, 0});
+      break;
+    case game::HintType::Icon_Shake:
+      fingers.Shake(true);
+      break;
+    default:
+      return false;
+  }
+  session.Run(1);
+  fingers.LetGo();
+  session.Step(2);
+  return true;
 }
 
 // The taps that close a solution: its last steps after the trick itself.
@@ -116,9 +157,12 @@ TEST_P(HintGestureTest, CopyingTheHandDoesTheStepItShows) {
   } else if (!level->hand) {
     GTEST_SKIP() << "this level neither sells a hint nor shows one by itself";
   }
-  const auto strokes = WatchOneCycle(*level);
-  ASSERT_FALSE(strokes.empty());
-  Follow(strokes);
+  ASSERT_TRUE(session.RunUntil([&] { return static_cast<bool>(level->hand); }, 120)) << "no hint came";
+  if (!CopyStillHint(*level, fingers, session)) {
+    const auto strokes = WatchOneCycle(*level);
+    ASSERT_FALSE(strokes.empty());
+    Follow(strokes);
+  }
 
   std::string error;
   const auto solution = game::autoplay::ReadSolution(fs::path(TRICKSTER_CONTENT_DIR) / game::autoplay::SolutionPathFor(levels->LoadedLevel), error);
