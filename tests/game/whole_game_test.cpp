@@ -151,7 +151,12 @@ TEST_F(WholeGameTest, PastTheLastBuiltLevelThePlayerLandsOnLevelOneAndALaterLaun
   EXPECT_EQ(game::GameUIController::Instance()->homeScreen->txtHomeLevel->text, "关卡 " + std::to_string(built + 2));
   Press("/GameUI/Canvas/Home/Play");
   session.Run(1);
-  EXPECT_EQ(session.PlacedLevel(), "Level_2") << "the home screen's play control starts the level it shows";
+  // Level built + 2 plays its own template where one was built out of order, else the second.
+  const int later = built + 2;
+  const bool builtOutOfOrder =
+      std::filesystem::exists(std::filesystem::path(TRICKSTER_CONTENT_DIR) / "StageLevel" / ("Level_" + std::to_string(later) + ".json"));
+  EXPECT_EQ(session.PlacedLevel(), "Level_" + std::to_string(builtOutOfOrder ? later : 2))
+      << "the home screen's play control starts the level it shows";
   EXPECT_TRUE(CoverIsClear());
 }
 
