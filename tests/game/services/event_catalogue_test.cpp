@@ -92,6 +92,10 @@ class EventCatalogueTest : public testing_support::GameTestWithParam<CatalogueCa
     for (int l = 2; l < level; ++l) data->Data.Levels.push_back(l);
     data->SaveData();
     session.Launch();
+    // The launch's app-open event comes once the dependency check has answered from its thread.
+    ASSERT_TRUE(session.RunUntil([] {
+      return game::AnalyticsController::Instance()->dependencyStatus == game::DependencyStatus::Available;
+    }));
     Stage().StartGame();
     session.Step(3);
     sdk.initialized({"US", eng::ads::ConsentGeography::Other});
