@@ -146,8 +146,6 @@ std::optional<PrefDatabase::OpenResult> PrefDatabase::Check(sqlite3* raw) {
   return std::nullopt;
 }
 
-// Looks at an existing file through a read-only connection, so that a damaged store (and its
-// log) is moved aside exactly as it was found.
 // In a folder that takes no files SQLite cannot make the WAL index beside the store; opened as
 // immutable it reads the file alone, which then holds every value (the last connection to close
 // folds the log into the file).
@@ -210,6 +208,12 @@ std::optional<PrefDatabase::OpenResult> PrefDatabase::Create(const fs::path& fil
     if (rc == SQLITE_OK) rc = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Failure(rc, db.LastError());
   }  // closing folds the log into the file, fsynced
+  // Companions with no store are of no use, and a log beside the new store would be replayed into it.
+  for (std::string_view suffix : {"-journal", "-wal", "-shm"}) {
+    const fs::path orphan = WithSuffix(file, suffix);
+    if (fs::exists(orphan, ec) && fs::remove(orphan, ec))
+      log::Info("Preferences: removed {}, left without its store", orphan.string());
+  }
   fs::rename(building, file, ec);
   if (ec) return Failure(SQLITE_CANTOPEN, "the new store could not be put in place: " + ec.message());
   SyncFolder(file.parent_path());
@@ -223,9 +227,12 @@ PrefDatabase::OpenResult PrefDatabase::Failure(int rc, std::string reason) {
 
 PrefDatabase::OpenResult PrefDatabase::Open(const fs::path& file) {
   std::error_code ec;
-  // An empty file (a crash of an older build before its first write) is a store not made yet.
+  // An empty file (a crash of an older build before its first write) is a store not made yet,
+  // unless its log holds what was written.
   const bool present = fs::exists(file, ec);
-  const bool exists = present && (fs::is_directory(file, ec) || fs::file_size(file, ec) > 0);
+  const fs::path wal = WithSuffix(file, "-wal");
+  const bool exists = present && (fs::is_directory(file, ec) || fs::file_size(file, ec) > 0 ||
+                                  (fs::exists(wal, ec) && fs::file_size(wal, ec) > 0));
   if (present && !exists) log::Info("Preferences: the store {} is empty; a new one is made in its place", file.string());
   if (std::optional<OpenResult> problem = exists ? Inspect(file) : Create(file)) return std::move(*problem);
 

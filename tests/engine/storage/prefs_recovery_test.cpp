@@ -356,6 +356,27 @@ TEST(InterruptedWrite, AKillDuringTheFirstLaunchNeverLeavesAStoreToMoveAside) {
   }
 }
 
+// A log or journal whose store is gone would be replayed into a new store of that name.
+TEST(InterruptedWrite, CompanionsLeftWithoutTheirStoreAreNotReplayedIntoANewOne) {
+  TempDir dir;
+  {
+    auto old = PrefStore::Open(dir.Path());
+    old->SetInt("level", 3);
+    old->Save();
+    // A copy of the log while the store is open, as a crash would leave it.
+    fs::copy_file(dir / "prefs.sqlite-wal", dir / "saved-wal");
+  }
+  fs::remove(dir / "prefs.sqlite");
+  fs::rename(dir / "saved-wal", dir / "prefs.sqlite-wal");
+  WriteBytes(dir / "prefs.sqlite-journal", std::string(600, '\x11'));
+  eng::log::Capture log;
+  auto store = PrefStore::Open(dir.Path());
+  EXPECT_FALSE(store->CannotSave());
+  EXPECT_FALSE(store->HasKey("level"));
+  EXPECT_TRUE(log.Contains("left without its store"));
+  EXPECT_EQ(QuerySql(dir / "prefs.sqlite", "PRAGMA integrity_check"), "ok");
+}
+
 TEST(PrivateFiles, TheDataFolderAndTheStoreAreThePlayersAlone) {
   TempDir dir;
   const fs::path data = dir / "made/for/the/player";
