@@ -115,8 +115,9 @@ TEST_P(DamagedInput, TheGameStartsKeepsAsideWhatItCannotUseAndLosesNothingSavabl
   eng::log::Capture log;
   {
     session.Start();
-    session.Step(2);
-    const eng::GameObject* notice = session->ActiveScene().Find("SplashCanvas/UnsavedNotice");
+    // The start-up scene opens within a few frames, more on a busy machine.
+    const eng::GameObject* notice = nullptr;
+    session.RunUntil([&] { return (notice = session->ActiveScene().Find("SplashCanvas/UnsavedNotice")) != nullptr; });
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->ActiveSelf(), !c.canSave) << "the player is told when progress will not be saved";
     session.WaitForVisit();
