@@ -102,7 +102,9 @@ bool Input::Apply(const InputEvent& e) {
       keys_[e.key] = false;
       return true;
     case Kind::Wheel:
-      if (!pinch_.Active() && e.wheel != 0) StartPinch(e.wheel);
+      // Over a scroll list the wheel scrolls it; elsewhere it stands in for a pinch.
+      if (e.wheel == 0 || router_.SendWheel(mouse_, e.wheel)) return true;
+      if (!pinch_.Active()) StartPinch(e.wheel);
       return true;
     case Kind::Acceleration:
       injectedAcceleration_ = e.acceleration;

@@ -18,7 +18,8 @@
 //                  until Shift is released. The left button then works as finger 0 as usual, so
 //                  two objects can be held at once.
 //   Pinch          Turn the mouse wheel: two fingers centred on the mouse spread apart (wheel up)
-//                  or close in (wheel down) over a few frames, then lift.
+//                  or close in (wheel down) over a few frames, then lift. Over a scroll list (a
+//                  WheelReceiver) the wheel scrolls the list instead.
 // Real touch-screen fingers are used as they are, and a real accelerometer where SDL finds one.
 #include <SDL_scancode.h>
 

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/renderable.h"
 #include "engine/input/pointer_raycaster.h"
+#include "engine/input/wheel_receiver.h"
 #include "engine/physics/broadcast.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -28,6 +29,14 @@ GameObject* PointerRouter::HitTest(Vec2 screen) {
   for (PointerRaycaster* r : ordered)
     if (GameObject* hit = r->Raycast(screen)) return hit;
   return HitWorld(screen);
+}
+
+bool PointerRouter::SendWheel(Vec2 screen, float steps) {
+  for (GameObject* o = HitTest(screen); o; o = o->Parent())
+    for (const auto& c : o->Components())
+      if (auto* receiver = dynamic_cast<WheelReceiver*>(c.get()); receiver && c->Enabled() && receiver->OnWheel(steps))
+        return true;
+  return false;
 }
 
 GameObject* PointerRouter::HitWorld(Vec2 screen) {

@@ -28,6 +28,9 @@ class PointerRouter {
 
   // The object a press at SCREEN would go to, or nullptr.
   GameObject* HitTest(Vec2 screen);
+  // Hands wheel STEPS to the nearest WheelReceiver at or above the object under SCREEN; whether
+  // one took them.
+  bool SendWheel(Vec2 screen, float steps);
   // Delivers this frame's messages for one pointer: PRESSED when it went down this frame,
   // RELEASED when it went up (both when it did both).
   void Route(const Touch& touch, bool pressed, bool released);

@@ -17,12 +17,56 @@ void ScrollRect::Reflect(Fields& f) {
   f("horizontal", horizontal);
   f("vertical", vertical);
   f("clip", clip);
+  f("inertia", inertia);
+  f("decelerationRate", decelerationRate);
+  f("wheelStep", wheelStep);
 }
 
-void ScrollRect::LateUpdate() { ClampContent(); }
+namespace {
+// How quickly a wheel turn's distance is covered: most of it within a fifth of a second.
+constexpr float kWheelGlideRate = 14;
+// Speeds below this (canvas units a second) end a glide.
+constexpr float kRestSpeed = 8;
+}  // namespace
+
+void ScrollRect::LateUpdate() {
+  if (!scrolling_) Glide(GetEngine().GetTime().unscaledDeltaTime);
+  ClampContent();
+}
+
+void ScrollRect::Glide(float dt) {
+  if (!content || dt <= 0 || !IsGliding()) return;
+  Vec2 step = velocity_ * dt;
+  const float wheelShare = 1 - std::exp(-kWheelGlideRate * dt);
+  Vec2 wheel = wheelPending_ * wheelShare;
+  if (std::fabs(wheelPending_.x) < 1 && std::fabs(wheelPending_.y) < 1) wheel = wheelPending_;
+  wheelPending_ -= wheel;
+  const Vec2 before = content->anchoredPosition;
+  MoveContent(step + wheel);
+  const Vec2 moved = content->anchoredPosition - before;
+  // Held at an end: the glide has nowhere to go.
+  if (std::fabs(moved.x) < 0.01f && std::fabs(moved.y) < 0.01f) StopGlide();
+  velocity_ = velocity_ * std::pow(decelerationRate, dt);
+  if (std::fabs(velocity_.x) < kRestSpeed && std::fabs(velocity_.y) < kRestSpeed) velocity_ = {};
+}
+
+void ScrollRect::StopGlide() {
+  velocity_ = {};
+  wheelPending_ = {};
+}
+
+bool ScrollRect::OnWheel(float steps) {
+  if (!content || (!vertical && !horizontal)) return false;
+  velocity_ = {};
+  // A step away from the user goes back up (or left) the list.
+  if (vertical) wheelPending_.y -= steps * wheelStep;
+  else wheelPending_.x += steps * wheelStep;
+  return true;
+}
 
 void ScrollRect::OnDisable() {
   EndDrag();
+  StopGlide();
   UIInteractive::OnDisable();
 }
 
@@ -85,6 +129,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 }
 
 TweenHandle ScrollRect::ScrollTo(Vec2 position, float duration) {
+  StopGlide();
   return GetEngine().GetTweens().To(
       this, [this] { return NormalizedPosition(); }, [this](Vec2 p) { SetNormalizedPosition(p); },
       Vec2{math::Clamp01(position.x), math::Clamp01(position.y)}, duration);
@@ -98,6 +143,7 @@ bool ScrollRect::TakesDragAlong(Vec2 d) const {
 void ScrollRect::BeginDrag(Vec2 from) {
   scrolling_ = true;
   lastDrag_ = from;
+  StopGlide();
 }
 
 void ScrollRect::DragTo(Vec2 screen) {
@@ -106,9 +152,15 @@ void ScrollRect::DragTo(Vec2 screen) {
   Vec2 delta = LocalToScreen().Inverse().ApplyVector(screen - lastDrag_);
   lastDrag_ = screen;
   MoveContent(delta);
+  // The release glides on at the finger's recent speed.
+  const float dt = GetEngine().GetTime().unscaledDeltaTime;
+  if (dt > 0) velocity_ = velocity_ * 0.5f + Vec2{horizontal ? delta.x : 0, vertical ? delta.y : 0} * (0.5f / dt);
 }
 
-void ScrollRect::EndDrag() { scrolling_ = false; }
+void ScrollRect::EndDrag() {
+  if (scrolling_ && !inertia) velocity_ = {};
+  scrolling_ = false;
+}
 
 void ScrollRect::OnDragBegun(const PointerEvent&) { BeginDrag(PressPosition()); }
 void ScrollRect::OnDragged(const PointerEvent& e) { DragTo(e.screenPosition); }

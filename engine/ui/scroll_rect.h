@@ -6,19 +6,24 @@
 //
 // The normalised position runs 0..1 on each axis: horizontally 0 shows the left end, vertically
 // 1 shows the top, as lists usually start there.
+#include "engine/input/wheel_receiver.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/screen_clip.h"
 #include "engine/ui/ui_interactive.h"
 
 namespace eng {
 
-class ScrollRect : public UIInteractive {
+class ScrollRect : public UIInteractive, public WheelReceiver {
   ENG_COMPONENT(ScrollRect)
  public:
   Ref<UIRect> content;
   bool horizontal = false;
   bool vertical = true;
   bool clip = true;
+  bool inertia = true;
+  // The share of the glide's speed left after one second.
+  float decelerationRate = 0.135f;
+  float wheelStep = 180;  // canvas units a wheel step scrolls
 
   void Reflect(Fields& f) override;
   void LateUpdate() override;
@@ -30,7 +35,7 @@ class ScrollRect : public UIInteractive {
   void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({NormalizedPosition().x, v}); }
   float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
   void SetHorizontalNormalizedPosition(float h) { SetNormalizedPosition({h, NormalizedPosition().y}); }
-  // Tweens the normalised position (the tween ends with this list).
+  // Tweens the normalised position (the tween ends with this list); a glide stops.
   TweenHandle ScrollTo(Vec2 position, float duration);
 
   // How far the content can travel inside the viewport, in canvas units (0 where it fits).
@@ -47,6 +52,11 @@ class ScrollRect : public UIInteractive {
   void DragTo(Vec2 screen);
   void EndDrag();
   bool IsScrolling() const { return scrolling_; }
+  // Still moving after a release or a wheel turn.
+  bool IsGliding() const { return velocity_ != Vec2{} || wheelPending_ != Vec2{}; }
+  void StopGlide();
+
+  bool OnWheel(float steps) override;
 
   bool ClipsChildren() const override { return clip; }
   void BeginSubtree(RenderContext& ctx, const Placement& at) override;
@@ -64,8 +74,12 @@ class ScrollRect : public UIInteractive {
   };
   bool ContentBounds(Bounds& out) const;
 
+  void Glide(float dt);
+
   bool scrolling_ = false;
   Vec2 lastDrag_{};
+  Vec2 velocity_{};      // canvas units a second, after a release
+  Vec2 wheelPending_{};  // what the wheel asked for and the glide has not moved yet
   ClipRectState savedClip_;
   bool clipPushed_ = false;
 };

@@ -24,16 +24,23 @@ ScrollRect* UIInteractive::EnclosingScrollRect() const {
 
 void UIInteractive::Reset() {
   pressed_ = false;
+  inert_ = false;
   dragging_ = false;
   handedOff_ = false;
   handedTo_.Reset();
 }
 
 void UIInteractive::OnPointerDown(const PointerEvent& e) {
-  if (pressed_ || !IsActiveAndEnabled() || !IsInteractable()) return;
+  if (pressed_ || !IsActiveAndEnabled()) return;
+  // A widget switched off in a list that takes input is still part of the list: a drag that
+  // starts on it scrolls the list, though the press itself does nothing.
+  const bool inert = !IsInteractable();
+  if (inert && !(CanvasGroup::AllowsInteraction(Object()) && EnclosingScrollRect())) return;
   pressed_ = true;
+  inert_ = inert;
   pointerId_ = e.pointerId;
   pressPosition_ = lastPosition_ = e.screenPosition;
+  if (inert_) return;
   OnPressed(e);
   onPressed.Invoke(e);
 }
@@ -54,6 +61,7 @@ void UIInteractive::OnPointerDrag(const PointerEvent& e) {
       list->DragTo(e.screenPosition);
       return;
     }
+    if (inert_) return;
     dragging_ = true;
     OnDragBegun(e);
     onDragBegin.Invoke(e);
@@ -66,10 +74,11 @@ void UIInteractive::OnPointerDrag(const PointerEvent& e) {
 
 void UIInteractive::OnPointerUp(const PointerEvent& e) {
   if (!pressed_ || e.pointerId != pointerId_) return;
-  const bool wasDragging = dragging_, wasHandedOff = handedOff_;
+  const bool wasDragging = dragging_, wasHandedOff = handedOff_, wasInert = inert_;
   ScrollRect* list = handedTo_.Get();
   Reset();
   if (list) list->EndDrag();
+  if (wasInert) return;
   if (wasDragging) {
     OnDragEnded(e);
     onDragEnd.Invoke(e);

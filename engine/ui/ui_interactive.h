@@ -7,7 +7,8 @@
 //   released    it lifted (always, after pressed)
 //   clicked     it lifted over the object
 // as overridable methods and as event lists (methods first). While the widget or an enclosing
-// fading group is not interactable, presses are ignored.
+// fading group is not interactable, presses are ignored (a drag that starts on a widget switched
+// off inside a scroll list still scrolls the list).
 //
 // Inside a scroll list, a drag that begins mostly along the list's scroll axis is handed to the
 // list: the widget then reports no drag and no click, and the list scrolls with the finger.
@@ -65,6 +66,7 @@ class UIInteractive : public UIElement {
   bool pressed_ = false;
   bool dragging_ = false;
   bool handedOff_ = false;  // the drag went to a scroll list, which may be gone since
+  bool inert_ = false;      // pressed while not interactable: only a drag of the list counts
   int pointerId_ = 0;
   Vec2 pressPosition_{};
   Vec2 lastPosition_{};

@@ -96,6 +96,12 @@ eng::Co StageController::StartSequence() {
     StartLevel();
   } else if (GlobalController::CurrentStage == StageScreen::InGame) {
     StartLevel();
+  } else if (GlobalController::CurrentStage == StageScreen::LevelSelector) {
+    // Left a level for the level selector: this fresh stage opens on it.
+    if (StageScreens* screens = Screens::Get()) {
+      screens->SwitchStageUI(true);
+      screens->ShowLevelSelector();
+    }
   } else {
     GlobalController::CurrentStage = StageScreen::Home;
     if (StageScreens* screens = Screens::Get()) screens->SwitchStageUI(true);
@@ -323,17 +329,21 @@ void StageController::GetBackToLevelSelector() {
   IsOver = false;
   GlobalController::CurrentStage = StageScreen::LevelSelector;
   eng::Ref<StageController> self(this);
+  const LevelController* lc = LevelController::Instance();
+  if (lc && lc->Level) {
+    // A level leaves more than its root behind (objects its script moved out of it, a camera
+    // moved or zoomed): a fresh stage leaves nothing of it, and opens on the selector.
+    LevelBreak([self] { if (self) self->ReloadScene(); }, false);
+    return;
+  }
   LevelBreak(
       [self] {
         if (!self) return;
         StageScreens* screens = Screens::Get();
-        if (screens) screens->ClearResultScreen();
-        if (LevelController* lc = LevelController::Instance())
-          if (lc->Level) self->GetEngine().Destroy(&lc->Level->Object());
-        if (screens) {
-          screens->SwitchStageUI(true);
-          screens->ShowLevelSelector();
-        }
+        if (!screens) return;
+        screens->ClearResultScreen();
+        screens->SwitchStageUI(true);
+        screens->ShowLevelSelector();
       },
       true);
 }

@@ -45,6 +45,7 @@ void GameUIController::Reflect(eng::Fields& f) {
   f("inGameBar", inGameBar);
   f("endScreen", endScreen);
   f("coinShopBadge", coinShopBadge);
+  f("levelSelectorUI", levelSelectorUI);
 }
 
 void GameUIController::Awake() {
@@ -202,6 +203,7 @@ void GameUIController::ShowRateUs(std::function<void()> onClose, std::function<v
 // ---- Selectors --------------------------------------------------------------------------------
 
 void GameUIController::ShowLevelSelector() {
+  if (levelSelectorUI) levelSelectorUI->Show();
   if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
 }
 
@@ -210,7 +212,13 @@ void GameUIController::HideLevelSelector() {
   // As leaving a level for home does, leaving for home from the selector ends a replay.
   GlobalController::ReplayingLevel = 0;
   eng::Ref<GameUIController> self(this);
-  ShowLevelBreak([self] { if (self) self->SwitchStageUI(false); }, kCoverDuration, 0, true);
+  ShowLevelBreak(
+      [self] {
+        if (!self) return;
+        if (self->levelSelectorUI) self->levelSelectorUI->Hide();
+        self->SwitchStageUI(false);
+      },
+      kCoverDuration, 0, true);
   if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
 }
 

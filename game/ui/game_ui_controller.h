@@ -18,6 +18,7 @@
 #include "game/ui/end_screen.h"
 #include "game/ui/home_screen.h"
 #include "game/ui/in_game_bar.h"
+#include "game/ui/level_selector_ui.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_rate_us.h"
 
@@ -45,6 +46,7 @@ class GameUIController : public eng::Component, public StageScreens {
   eng::Ref<InGameBar> inGameBar;
   eng::Ref<EndScreen> endScreen;
   eng::Ref<CoinShopBadge> coinShopBadge;
+  eng::Ref<LevelSelectorUI> levelSelectorUI;
 
   bool isUION = true;
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -204,15 +205,66 @@ TEST_F(WholeGameTest, AfterARestartedLevelIsWonTheSelectorsWayHomeShowsAndPlaysT
   WaitForVisit();
   ASSERT_EQ(session.PlacedLevel(), "Level_2");
   PlayPlacedLevel();
-  StageController::Instance()->GetBackToLevelSelector();  // the selector has no control of its own yet
+  session.Step(60);
+  Press("/GameUI/Canvas/ResultLabel/Win/Levels");
+  WaitForVisit();
   session.Run(1);
-  game::GameUIController::Instance()->HideLevelSelector();
+  Press("/GameUI/Canvas/LevelSelector/Panel/Close");
   session.Run(1);
   ASSERT_EQ(GlobalController::CurrentStage, StageScreen::Home);
   EXPECT_EQ(game::GameUIController::Instance()->homeScreen->txtHomeLevel->text, "关卡 3");
   Press("/GameUI/Canvas/Home/Play");
   session.Run(1);
   EXPECT_EQ(session.PlacedLevel(), "Level_3") << "play starts the level the home screen shows";
+}
+
+TEST_F(WholeGameTest, LevelOneReplayedThroughTheSelectorFromHomeLeavesTheProgressAsItWas) {
+  Launch();
+  PlayPlacedLevel();
+  const nlohmann::json progress = SavedProgress();
+  ASSERT_EQ(progress.value("LevelIndex", 0), 2);
+  session.Step(60);
+  Press("/GameUI/Canvas/ResultLabel/Win/Home");
+  WaitForVisit();
+  ASSERT_EQ(GlobalController::CurrentStage, StageScreen::Home);
+  Press("/GameUI/Canvas/Home/Levels");
+  session.Run(1);
+  ASSERT_EQ(GlobalController::CurrentStage, StageScreen::LevelSelector);
+  Press("/GameUI/Canvas/LevelSelector/Panel/List/Grid/LevelItem/Play");  // the first entry
+  WaitForVisit();
+  ASSERT_EQ(session.PlacedLevel(), "Level_1");
+  EXPECT_EQ(GlobalController::CurrentLevelIndex, 1);
+  EXPECT_EQ(SavedProgress(), progress) << "choosing a level done changes nothing saved";
+
+  PlayPlacedLevel();
+  EXPECT_EQ(SavedProgress().value("LevelIndex", 0), 2) << "the win goes back to the level in order";
+  EXPECT_EQ(SavedProgress()["Levels"], progress["Levels"]);
+  EXPECT_EQ(GlobalController::CurrentLevelIndex, 2);
+}
+
+TEST_F(WholeGameTest, LeavingALevelForTheSelectorLeavesNothingOfTheLevelOnTheStage) {
+  Launch();
+  eng::Camera* camera = session->MainCamera();
+  ASSERT_NE(camera, nullptr);
+  const eng::Vec3 stagePosition = camera->Object().GetTransform().Position();
+  const float stageSize = camera->orthographicSize;
+  PlayPlacedLevel();
+  // What a level script may leave outside its root: an object it moved out, the camera it moved.
+  const eng::Ref<eng::GameObject> stray(session->CreateObject("MovedOutOfTheLevel"));
+  camera->Object().GetTransform().SetPosition(stagePosition + eng::Vec3{2, 1, 0});
+  camera->orthographicSize = stageSize * 0.5f;
+  session.Step(60);
+  Press("/GameUI/Canvas/ResultLabel/Win/Levels");
+  WaitForVisit();
+  session.Run(1);
+  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::LevelSelector);
+  EXPECT_TRUE(game::GameUIController::Instance()->levelSelectorUI->Object().ActiveInHierarchy());
+  EXPECT_EQ(session.PlacedLevel(), "");
+  EXPECT_FALSE(stray);
+  ASSERT_NE(session->MainCamera(), nullptr);
+  EXPECT_EQ(session->MainCamera()->Object().GetTransform().Position(), stagePosition);
+  EXPECT_FLOAT_EQ(session->MainCamera()->orthographicSize, stageSize);
+  EXPECT_TRUE(CoverIsClear());
 }
 
 TEST_F(WholeGameTest, TwoQuickPressesOfNextAtARatingLevelPayTheCoinsOnce) {

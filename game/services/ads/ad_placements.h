@@ -14,11 +14,12 @@ inline constexpr char kSpecial[] = "Special";
 inline constexpr char kPurchaseShopItem[] = "PurchaseShopItem";
 }  // namespace ad_placement
 
-// Native advertisements the stage asks the direct network to have ready.
+// Native advertisements the stage and the selectors ask the direct network to have ready.
 namespace native_slot {
 inline constexpr char kInGame[] = "ingame";
 inline constexpr char kSpecialPopup[] = "special_popup";
 inline constexpr char kSpecialSelector[] = "special_selector";
+inline constexpr char kLevelSelector[] = "level_selector";
 }  // namespace native_slot
 
 }  // namespace game

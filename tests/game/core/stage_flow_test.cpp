@@ -220,13 +220,13 @@ TEST_F(StageFlowTest, ScreenTransitionsFollowTheStageTable) {
   log.Clear();
   int loads = session->SceneLoadCount();
   stage().GetBackToLevelSelector();
-  session.Step(2);
+  session.WaitForVisit();
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::LevelSelector);
   EXPECT_FALSE(stage().IsOver);
   EXPECT_TRUE(log.Has("ShowLevelSelector"));
-  EXPECT_TRUE(log.Has("ClearResultScreen"));
-  EXPECT_EQ(session.PlacedLevel(), "") << "the level root is destroyed";
-  EXPECT_EQ(session->SceneLoadCount(), loads);
+  EXPECT_EQ(session.PlacedLevel(), "") << "a fresh stage, with nothing of the level left on it";
+  EXPECT_GT(session->SceneLoadCount(), loads) << "leaving a level for the selector reloads the stage";
+  loads = session->SceneLoadCount();
 
   stage().GetBackHome();
   session.Step(2);

@@ -1,6 +1,6 @@
 // The screens drawn through the real renderer at 540 × 960, half the design size, where text must
 // still read: the start-up screen, the home screen, the in-game bar over a small level, the end
-// screen after a win, the settings panel and the rating popup. Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR when
+// screen after a win, the settings panel, the rating popup and the level selector. Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR when
 // set, else a temporary folder) for people to look at; the checks make sure the cover really
 // hides and reveals the screen on the way.
 #include <gtest/gtest.h>
@@ -14,13 +14,18 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
+#include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
+#include "game/core/level_controller.h"
+#include "game/core/pref_keys.h"
+#include "game/core/stage_controller.h"
 #include "game/levels/framework/target_controller.h"
 #include "game/ui/game_ui_controller.h"
 #include "game/ui/ui_progress.h"
 #include "game/ui/ui_settings.h"
 #include "tests/engine/render/offscreen_target.h"
 #include "tests/game/support/game_test.h"
+#include "tests/game/ui/selector_session.h"
 
 namespace {
 
@@ -93,6 +98,21 @@ class ScreensRender : public testing_support::GameTest {
     Run(0.6);
   }
 
+  // The stage a selector lists from, opening on the home screen, and the saved progress.
+  game::GameData& PlaceStage(int levelIndex, std::vector<int> levels) {
+    engine().GetPrefs()->SetInt(game::pref_key::kPlayerEntered, 1);
+    GlobalController::CurrentStage = StageScreen::Home;
+    eng::GameObject* stage = engine().CreateObject("Stage");
+    stage->AddComponent<game::LevelController>();
+    stage->AddComponent<game::DataController>();
+    stage->AddComponent<game::StageController>();
+    Run(0.1);
+    game::GameData& data = game::DataController::Instance()->Data;
+    data.LevelIndex = GlobalController::CurrentLevelIndex = levelIndex;
+    data.Levels = std::move(levels);
+    return data;
+  }
+
   testing_support::RenderedEngine view{kWidth, kHeight};
   GameUIController* ui = nullptr;
 };
@@ -137,6 +157,18 @@ TEST_F(ScreensRender, RatingPopup) {
   ui->ShowRateUs({}, {});
   Run(0.4);
   Save("rating");
+}
+
+TEST_F(ScreensRender, LevelSelector) {
+  PlaceStage(5, {1, 2, 3, 4});
+  selector_testing::ScriptedNatives natives;
+  natives.Arrive("level_selector", {"小小厨房", "今天做什么菜?", "打开", "", "emoji_icecream"});
+  GlobalController::CurrentLevelIndex = 1;  // the list starts at its top
+  GlobalController::CurrentStage = StageScreen::LevelSelector;
+  ui->SwitchStageUI(true);
+  ui->ShowLevelSelector();
+  Run(0.8);
+  Save("level_selector");
 }
 
 TEST_F(ScreensRender, StartUpScreenWithItsBarPartlyFilled) {
