@@ -43,6 +43,9 @@ void ControlBinding::Run() const {
     case ControlOperation::WatchAdsShowHint: if (screens) screens->WatchAdsShowHint(); break;
     case ControlOperation::ToggleUI: if (screens) screens->ToggleUI(); break;
     case ControlOperation::HideLevelSelector: if (screens) screens->HideLevelSelector(); break;
+    case ControlOperation::GetBackToGameScene:
+      if (screens && screens->specialSelectorUI) screens->specialSelectorUI->GetBackToGameScene();
+      break;
     case ControlOperation::ShowSettings: if (settings) settings->Show(); break;
     case ControlOperation::HideSettings: if (settings) settings->Hide(); break;
     case ControlOperation::ShowPrivacy: if (settings) settings->ShowPrivacy(); break;

@@ -17,6 +17,8 @@ enum class ControlOperation {
   ShowLevelSpecialSelector,
   // The interface controller.
   WatchAdsShowHint, ToggleUI, HideLevelSelector,
+  // The special-level selector's way back.
+  GetBackToGameScene,
   // The settings panel named by `panel`.
   ShowSettings, HideSettings, ShowPrivacy,
   // The shop, when there is one.
@@ -40,11 +42,12 @@ class ControlBinding : public eng::Component {
 
 template <>
 struct eng::EnumNames<game::ControlOperation> {
-  static constexpr std::array<std::string_view, 16> names = {
+  static constexpr std::array<std::string_view, 17> names = {
       "None",
       "StartGame", "Next", "Restart", "WatchAdsEarnX", "WatchAdsSkipLevel", "GetBackHome", "GetBackToLevelSelector",
       "ShowLevelSpecialSelector",
       "WatchAdsShowHint", "ToggleUI", "HideLevelSelector",
+      "GetBackToGameScene",
       "ShowSettings", "HideSettings", "ShowPrivacy",
       "OpenShop",
   };

@@ -46,6 +46,7 @@ void GameUIController::Reflect(eng::Fields& f) {
   f("endScreen", endScreen);
   f("coinShopBadge", coinShopBadge);
   f("levelSelectorUI", levelSelectorUI);
+  f("specialSelectorUI", specialSelectorUI);
 }
 
 void GameUIController::Awake() {
@@ -223,10 +224,13 @@ void GameUIController::HideLevelSelector() {
 }
 
 void GameUIController::ShowSpecialLevelSelector() {
+  if (specialSelectorUI) specialSelectorUI->Show();
   if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
 }
 
-void GameUIController::HideSpecialLevelSelector() {}
+void GameUIController::HideSpecialLevelSelector() {
+  if (specialSelectorUI) specialSelectorUI->Hide();
+}
 
 // ---- Coins, shop, settings ----------------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 #include "game/ui/home_screen.h"
 #include "game/ui/in_game_bar.h"
 #include "game/ui/level_selector_ui.h"
+#include "game/ui/level_special_selector_ui.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_rate_us.h"
 
@@ -47,6 +48,7 @@ class GameUIController : public eng::Component, public StageScreens {
   eng::Ref<EndScreen> endScreen;
   eng::Ref<CoinShopBadge> coinShopBadge;
   eng::Ref<LevelSelectorUI> levelSelectorUI;
+  eng::Ref<LevelSpecialSelectorUI> specialSelectorUI;
 
   bool isUION = true;
 

@@ -1,6 +1,6 @@
 // The screens drawn through the real renderer at 540 × 960, half the design size, where text must
 // still read: the start-up screen, the home screen, the in-game bar over a small level, the end
-// screen after a win, the settings panel, the rating popup and the level selector. Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR when
+// screen after a win, the settings panel, the rating popup and the two level selectors. Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR when
 // set, else a temporary folder) for people to look at; the checks make sure the cover really
 // hides and reveals the screen on the way.
 #include <gtest/gtest.h>
@@ -169,6 +169,22 @@ TEST_F(ScreensRender, LevelSelector) {
   ui->ShowLevelSelector();
   Run(0.8);
   Save("level_selector");
+}
+
+// Against a stand-in catalogue of three special levels until the real ones are built.
+TEST_F(ScreensRender, SpecialLevelSelector) {
+  game::GameData& data = PlaceStage(7, {1, 2, 3, 4, 5, 6});
+  data.ListLevelSpecialPlayed = {0};
+  auto& catalogue = game::LevelController::Instance()->ListLevelSpecials;
+  for (int level : {2, 5, 8}) {
+    const std::string avatar = "avatar_level_0" + std::to_string(level);
+    catalogue.push_back({level, {avatar, engine().GetAssets().Get<eng::Sprite>(avatar)}, {"StageLevel/Level_" + std::to_string(level)}});
+  }
+  selector_testing::ScriptedNatives natives;
+  natives.Arrive("special_selector", {"猫咪乐园", "和猫咪一起玩", "打开", "", "emoji_cat"});
+  ui->ShowSpecialLevelSelector();
+  Run(0.8);
+  Save("special_selector");
 }
 
 TEST_F(ScreensRender, StartUpScreenWithItsBarPartlyFilled) {
