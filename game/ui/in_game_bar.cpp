@@ -83,6 +83,10 @@ void InGameBar::HideHintControl() {
   if (btnHint) SetActive(btnHint->Object().Parent(), false);
 }
 
+void InGameBar::ShowHintControl() {
+  if (btnHint) SetActive(btnHint->Object().Parent(), true);
+}
+
 // The camera's fit to the screen moves the world under the bar, so the frame's place is found
 // from where the title is drawn.
 void InGameBar::PutLevel7FrameUnderTheTitle() {

@@ -42,6 +42,8 @@ class InGameBar : public eng::Component {
 
   void HideButtons();
   void HideHintControl();
+  // A level offers its hint again, for its next step.
+  void ShowHintControl();
 
  private:
   void SetLevel7FrameActive(bool active);

@@ -4,7 +4,8 @@
 // watched without touching, then a finger follows the hand's path (down where it appears, up where
 // it jumps or the cycle ends), or a still hint's gesture is made (a tap where the pressing hand
 // stands, the phone turned or shaken as its icon shows), and the level's
-// own closing taps from its solution must then win it.
+// own closing taps from its solution must then win it. A level that offers the hint again for its
+// next step has each of its hints bought and copied in turn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,8 @@ using game::autoplay::Step;
 
 // A jump of the hand: the finger is lifted and put down again where the hand lands.
 constexpr float kJumpDistance = 0.5f;
+// More hints than any level offers one after another.
+constexpr int kMostHintSteps = 8;
 
 // The main levels built: every StageLevel/Level_N template of the content folder, in number order,
 // including those built before the levels below them.
@@ -150,18 +153,23 @@ TEST_P(HintGestureTest, CopyingTheHandDoesTheStepItShows) {
   ASSERT_TRUE(level);
   Fingers fingers(*session, &levels->Level->Object());
   const game::GameUIController* ui = game::GameUIController::Instance();
-  if (ui->inGameBar->btnHint->Object().Parent()->ActiveInHierarchy()) {
-    fingers.Down(0, fingers.ScreenOf({"/GameUI/Canvas/InGameUI/Top/HintSlot/Hint"}));
-    session.Step(2);
-    fingers.Up(0);
-  } else if (!level->hand) {
-    GTEST_SKIP() << "this level neither sells a hint nor shows one by itself";
-  }
-  ASSERT_TRUE(session.RunUntil([&] { return static_cast<bool>(level->hand); }, 120)) << "no hint came";
-  if (!CopyStillHint(*level, fingers, session)) {
-    const auto strokes = WatchOneCycle(*level);
-    ASSERT_FALSE(strokes.empty());
-    Follow(strokes);
+  const auto hintOffered = [ui] { return ui->inGameBar->btnHint->Object().Parent()->ActiveInHierarchy(); };
+  if (!hintOffered() && !level->hand) GTEST_SKIP() << "this level neither sells a hint nor shows one by itself";
+  // A level of several steps offers the hint again for the next one: each is bought and copied.
+  for (int step = 0; step < kMostHintSteps && !StageController::Instance()->IsOver; ++step) {
+    if (hintOffered()) {
+      fingers.Down(0, fingers.ScreenOf({"/GameUI/Canvas/InGameUI/Top/HintSlot/Hint"}));
+      session.Step(2);
+      fingers.Up(0);
+    } else if (step > 0) {
+      break;
+    }
+    ASSERT_TRUE(session.RunUntil([&] { return static_cast<bool>(level->hand); }, 120)) << "no hint came";
+    if (!CopyStillHint(*level, fingers, session)) {
+      const auto strokes = WatchOneCycle(*level);
+      ASSERT_FALSE(strokes.empty());
+      Follow(strokes);
+    }
   }
 
   std::string error;
