@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 
 namespace eng {
@@ -70,8 +71,11 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   if (parent == parent_) return;
-  for (GameObject* p = parent; p; p = p->parent_)
-    if (p == this) return;  // would make a cycle
+  for (GameObject* p = parent; p; p = p->parent_) {
+    if (p != this) continue;
+    log::Error("{} cannot go under {}, which is itself or below it", name_, parent->name_);
+    return;
+  }
 
   Vec3 worldPos = transform_.Position();
   float worldRot = transform_.Rotation();

@@ -40,7 +40,8 @@ class GameObject : public Tracked {
 
   GameObject* Parent() const { return parent_; }
   // Moves this object under a new parent (nullptr: a root of its scene), keeping its world
-  // position by default.
+  // position by default. A parent that is the object itself or below it is refused, with an error
+  // in the log.
   void SetParent(GameObject* parent, bool keepWorldPosition = true);
   const std::vector<GameObject*>& Children() const { return childView_; }
   int SiblingIndex() const;

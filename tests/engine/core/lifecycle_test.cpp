@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/scene/templates.h"
 #include "tests/support/test_engine.h"
 
@@ -160,6 +161,20 @@ TEST(Transform, WorldPositionFollowsParentsAndSurvivesReparenting) {
   EXPECT_NEAR(child->GetTransform().Rotation(), 90, 1e-4);
   EXPECT_EQ(child->Parent(), nullptr);
   EXPECT_EQ(engine->ActiveScene().Find("c"), child);
+}
+
+TEST(Scene, AnObjectPutUnderItselfOrItsOwnChildStaysWhereItIsAndTheLogSaysSo) {
+  TestEngine engine;
+  eng::GameObject* parent = engine->CreateObject("parent");
+  eng::GameObject* child = engine->CreateObject("child", parent);
+  for (eng::GameObject* under : {child, parent}) {
+    SCOPED_TRACE(under->Name());
+    eng::log::Capture log;
+    parent->SetParent(under);
+    EXPECT_EQ(parent->Parent(), nullptr);
+    EXPECT_EQ(child->Parent(), parent);
+    EXPECT_TRUE(log.Contains("parent cannot go under " + under->Name()));
+  }
 }
 
 TEST(Scene, PersistentObjectsSurviveASceneLoad) {
