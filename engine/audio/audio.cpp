@@ -134,7 +134,11 @@ Mix_Chunk* Audio::ChunkFor(const std::shared_ptr<AudioClip>& clip, float pitch) 
 }
 
 void Audio::DecodeWithMixer(AudioClip& clip) {
-  Mix_Chunk* decoded = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.encoded.data(), static_cast<int>(clip.encoded.size())), 1);
+  // Closed here rather than by the mixer, which leaves it open when the data is too short to tell
+  // its kind.
+  SDL_RWops* bytes = SDL_RWFromConstMem(clip.encoded.data(), static_cast<int>(clip.encoded.size()));
+  Mix_Chunk* decoded = Mix_LoadWAV_RW(bytes, /*freesrc=*/0);
+  SDL_RWclose(bytes);
   clip.encoded.clear();
   if (!decoded) {
     log::Error("Sound \"{}\" could not be decoded: {}", clip.name, Mix_GetError());

@@ -142,14 +142,14 @@ void Engine::Destroy(GameObject* object, float delay) {
     for (auto& c : o->components_) c->destroyed_ = true;
     for (GameObject* child : o->Children()) stack.push_back(child);
   }
-  if (!inFrame_) FlushDestroyed();
+  if (!inFrame_ && hookDepth_ == 0) FlushDestroyed();
 }
 
 void Engine::Destroy(Component* component) {
   if (!component || component->destroyed_) return;
   component->destroyed_ = true;
   componentDestroyQueue_.push_back(component);
-  if (!inFrame_) FlushDestroyed();
+  if (!inFrame_ && hookDepth_ == 0) FlushDestroyed();
 }
 
 void Engine::OnComponentAwoken(Component* c) {

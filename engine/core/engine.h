@@ -105,9 +105,26 @@ class Engine {
   // Instantiates the template at PATH (relative to content/, without ".json") under PARENT, or as
   // a root of the active scene. Throws TemplateError naming the file and object on bad content.
   GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
-  // Destroys at the end of this frame (or after DELAY seconds of game time).
+  // Destroys at the end of this frame (or after DELAY seconds of game time). Outside a frame it
+  // happens at once, except from a hook of an object being created or woken (see HookScope).
   void Destroy(GameObject* object, float delay = 0);
   void Destroy(Component* component);
+
+  // Held while engine code runs Awake, OnEnable or OnDisable outside a frame. A hook that destroys
+  // its own object (a duplicate single-instance component does) would otherwise free it under
+  // the caller still using it: while any scope is held, destruction waits for the next flush (the
+  // end of a frame, a later destroy outside any hook, or the engine's teardown), the object only
+  // marked destroyed until then.
+  class HookScope {
+   public:
+    explicit HookScope(Engine& engine) : engine_(engine) { ++engine_.hookDepth_; }
+    ~HookScope() { --engine_.hookDepth_; }
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+
+   private:
+    Engine& engine_;
+  };
 
   template <class T>
   T* FindObjectOfType() const {
@@ -185,6 +202,7 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroys_;
   bool quitRequested_ = false;
   bool inFrame_ = false;
+  int hookDepth_ = 0;  // HookScopes held
   bool drawingSuspended_ = false;
   bool drewFrame_ = false;
 };

@@ -30,6 +30,7 @@ void GameObject::RefreshActiveInHierarchy() {
   bool now = activeSelf_ && attached && !destroyed_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  Engine::HookScope hooks(engine_);  // a hook may destroy this object: it stays until we return
   if (now) {
     // Index loops: a hook may add components or children while we walk.
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -156,6 +157,9 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   raw->object_ = this;
   components_.push_back(std::move(component));
   if (activeInHierarchy_) {
+    // Awake may destroy this object (a duplicate single-instance component does): both it and
+    // the component returned stay, marked destroyed, until the next flush.
+    Engine::HookScope hooks(engine_);
     raw->awoken_ = true;
     engine_.OnComponentAwoken(raw);
     raw->Awake();
@@ -168,6 +172,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!awoken_ || destroyed_ || !object_->ActiveInHierarchy()) return;
+  Engine::HookScope hooks(GetEngine());  // the hooks may destroy this component's object
   if (enabled) {
     OnEnable();
     if (!started_) GetEngine().OnComponentAwoken(this);  // queues Start again if it never ran

@@ -2,6 +2,7 @@
 // the world made from inside a frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,75 @@ TEST(Lifecycle, DelayedDestroyWaitsForGameTime) {
   EXPECT_TRUE(o);
   engine.RunFor(0.1);
   EXPECT_FALSE(o);
+}
+
+// Destroys its own object from one hook, once armed, as a duplicate single-instance component
+// does from Awake.
+class SelfDestroyer : public eng::Component {
+  ENG_COMPONENT(SelfDestroyer)
+ public:
+  enum class Hook { Awake, OnEnable, OnDisable };
+  SelfDestroyer(Hook hook, bool armed) : hook_(hook), armed_(armed) {}
+  void Arm() { armed_ = true; }
+
+  void Awake() override { Run(Hook::Awake); }
+  void OnEnable() override { Run(Hook::OnEnable); }
+  void OnDisable() override { Run(Hook::OnDisable); }
+
+ private:
+  void Run(Hook hook) {
+    if (hook == hook_ && armed_) GetEngine().Destroy(&Object());
+  }
+  Hook hook_;
+  bool armed_;
+};
+
+// Outside a frame, an object that a hook destroys while the engine is creating or waking it stays
+// (marked destroyed, found by no lookup) until the next frame ends, so the engine code still
+// walking it and the caller holding the returned component read live memory.
+TEST(Lifecycle, AnObjectDestroyedByItsOwnHookOutsideAFrameStaysUntilTheFrameEnds) {
+  using Hook = SelfDestroyer::Hook;
+  struct Case {
+    const char* what;
+    Hook hook;
+    bool armedWhenAdded;
+    bool startsActive;
+    std::function<void(eng::GameObject&, SelfDestroyer&)> act;  // what makes the hook run
+  };
+  const std::vector<Case> cases = {
+      {"Awake as the component is added", Hook::Awake, true, true, [](auto&, auto&) {}},
+      {"Awake as the object is activated", Hook::Awake, true, false,
+       [](eng::GameObject& o, SelfDestroyer&) { o.SetActive(true); }},
+      {"OnEnable as the component is enabled", Hook::OnEnable, false, true,
+       [](eng::GameObject&, SelfDestroyer& c) {
+         c.SetEnabled(false);
+         c.Arm();
+         c.SetEnabled(true);
+       }},
+      {"OnDisable as the object is deactivated", Hook::OnDisable, false, true,
+       [](eng::GameObject& o, SelfDestroyer& c) {
+         c.Arm();
+         o.SetActive(false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestEngine engine;
+    eng::GameObject* o = engine->CreateObject("o");
+    o->SetActive(c.startsActive);
+    auto* destroyer = o->AddComponent<SelfDestroyer>(c.hook, c.armedWhenAdded);
+    eng::Ref<eng::GameObject> object(o);
+    eng::Ref<SelfDestroyer> component(destroyer);
+    c.act(*o, *destroyer);
+    ASSERT_TRUE(object);
+    ASSERT_TRUE(component);
+    EXPECT_TRUE(o->IsDestroyed());
+    EXPECT_EQ(engine->ActiveScene().Find("o"), nullptr);
+    EXPECT_EQ(engine->FindObjectOfType<SelfDestroyer>(), nullptr);
+    engine.Step();
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(component);
+  }
 }
 
 TEST(Transform, WorldPositionFollowsParentsAndSurvivesReparenting) {

@@ -13,8 +13,14 @@ namespace {
 
 using eng::Vec2;
 
+// What the field reported. A base listed before the scene, so it outlives the engine: tearing the
+// engine down ends a focused edit, which still reports.
+struct FieldReports {
+  std::vector<std::string> changes, ended;
+};
+
 // A field at the centre of the screen with its label, and a button-less backdrop elsewhere.
-class FieldScene : public ui_test::UiScene {
+class FieldScene : public FieldReports, public ui_test::UiScene {
  public:
   FieldScene() {
     eng::GameObject* o = Box("Field", {0, 0}, {400, 120});
@@ -40,7 +46,6 @@ class FieldScene : public ui_test::UiScene {
 
   eng::Label* label;
   eng::NumberField* field;
-  std::vector<std::string> changes, ended;
 };
 
 TEST(NumberField, APressFocusesItAndTypingKeepsDigitsUpToTheLimit) {
