@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_renderer.h"
 #include "tests/engine/render/offscreen_target.h"
+#include "tests/engine/storage/temp_dir.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST(Screenshot, SavesTheFrameAsDrawn) {
   BuildSampleScene(r.Engine());
   r.Render();
 
-  const auto png = std::filesystem::path(testing::TempDir()) / "render_sample.png";
+  const storage_test::TempDir dir;  // the test's own: other builds run it at the same time
+  const auto png = dir / "render_sample.png";
   ASSERT_TRUE(SaveScreenshot(r.Target().Sdl(), png));
   SDL_Surface* loaded = IMG_Load(png.string().c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();

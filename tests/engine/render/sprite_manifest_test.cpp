@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/templates.h"
 #include "tests/engine/render/offscreen_target.h"
+#include "tests/engine/storage/temp_dir.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -24,13 +25,12 @@ constexpr const char* kSquareSvg =
 constexpr const char* kWideSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#0f0"/></svg>)";
 
-// A content folder of its own for each test, with two SVGs and an 8 × 4 PNG.
+// A content folder of its own for each test, with two SVGs and an 8 × 4 PNG. It lies inside the
+// test's own folder (suite, test and process in its name), so that other builds running the same
+// test at the same time never share it, and so does what a test writes just outside it.
 class ManifestTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::path(testing::TempDir()) /
-          (std::string("manifest_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "assets/sprites");
     Write("assets/sprites/square.svg", kSquareSvg);
     Write("assets/sprites/wide.svg", kWideSvg);
@@ -39,7 +39,6 @@ class ManifestTest : public testing::Test {
     IMG_SavePNG(png, (dir / "assets/sprites/blue.png").string().c_str());
     SDL_FreeSurface(png);
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   void Write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
   std::shared_ptr<SpriteManifest> Read(const std::string& json) {
@@ -47,7 +46,8 @@ class ManifestTest : public testing::Test {
     return SpriteManifest::Read(dir, "assets/sprites.json");
   }
 
-  std::filesystem::path dir;
+  storage_test::TempDir root;
+  const std::filesystem::path dir = root / "content";
   log::Capture log;
 };
 
@@ -182,7 +182,6 @@ TEST_F(ManifestTest, PathsLeavingTheContentFolderAreRefused) {
     EXPECT_EQ(m->Find("bad")->source, nullptr);
     EXPECT_TRUE(lines.Contains(c.message));
   }
-  std::filesystem::remove(dir / "../outside.svg");
 }
 
 // The JSON reader's own errors (a number no double holds) are the manifest's errors, never the game's end.

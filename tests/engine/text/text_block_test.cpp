@@ -10,6 +10,7 @@
 #include "engine/render/render_context.h"
 #include "engine/text/text_renderer.h"
 #include "tests/engine/render/offscreen_target.h"
+#include "tests/engine/storage/temp_dir.h"
 
 namespace {
 
@@ -157,18 +158,16 @@ TEST_F(TextBlockTest, MeasureWrapsToTheWidth) {
 }
 
 TEST(TextRenderer, BindsFromATemplate) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / "text_renderer_template";
-  std::filesystem::create_directories(dir);
+  const storage_test::TempDir dir;  // the test's own: other builds run it at the same time
   std::ofstream(dir / "Sign.json") << R"({ "components": [ { "type": "TextRenderer", "text": "出口 Exit",
       "fontSize": 0.5, "hAlign": "Left", "vAlign": "Bottom", "boxSize": [3, 1], "outlineWidth": 0.02 } ] })";
-  testing_support::TestEngine engine(dir.string().c_str());
+  testing_support::TestEngine engine(dir.Path().c_str());
   auto* sign = engine->Instantiate("Sign")->GetComponent<TextRenderer>();
   ASSERT_NE(sign, nullptr);
   EXPECT_EQ(sign->text, "出口 Exit");
   EXPECT_EQ(sign->hAlign, HAlign::Left);
   EXPECT_EQ(sign->vAlign, VAlign::Bottom);
   EXPECT_FLOAT_EQ(sign->boxSize.x, 3);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(TextRenderer, DrawsInTheWorldAtTheCameraDensity) {

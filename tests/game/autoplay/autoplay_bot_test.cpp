@@ -2,14 +2,13 @@
 // input: which levels it wins, what it says about the others, and the pictures it asks for.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "engine/storage/prefs.h"
 #include "game/autoplay/autoplay_bot.h"
+#include "tests/engine/storage/temp_dir.h"
 #include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
 
@@ -36,11 +35,13 @@ BotRun Play(const std::string& list, const fs::path& content = kLevels) {
   BotRun run;
   AutoplayBot bot(*levels, out, [&](const std::string& name) { run.shots.push_back(name); });
   engine->LoadScene("Splash");
-  // Ten minutes of game time at most; scenes load on a worker thread, given a moment each frame.
+  // Ten minutes of game time at most. Scenes load on a worker thread; as in the app's headless
+  // run, each frame first waits for a pending load, so that a load takes the same frames however
+  // busy the machine is and the bot's game-time timeouts never pass while it reads files.
   for (int frame = 0; frame < 60 * 600 && !bot.Finished(); ++frame) {
+    engine->WaitForSceneLoad();
     bot.BeforeFrame(*engine);
     engine.Step();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   EXPECT_TRUE(bot.Finished());
   EXPECT_TRUE(engine->QuitRequested()) << "the bot ends the game when it is done";
@@ -74,7 +75,6 @@ TEST_F(AutoplayBotTest, WinsEveryTestLevelThroughTheStageFlow) {
 class BrokenLevels {
  public:
   BrokenLevels() {
-    fs::remove_all(dir);
     fs::copy(kLevels, dir, fs::copy_options::recursive);
     // Level 3 taps the wrong thing; level 4 has no solution; level 5 names what is not there.
     Write("StageLevel/Level_3.json", R"({ "name": "Level_3",
@@ -88,12 +88,12 @@ class BrokenLevels {
     Write("StageLevel/Level_6.json", R"({ "name": "Level_6", "components": [ { "type": "SingleLevelController" } ] })");
     Write("StageLevel/Level_6.solution.jsonc", R"({ "steps": [ { "do": "tapp", "at": "Ghost" } ] })");
   }
-  ~BrokenLevels() { fs::remove_all(dir); }
   void Write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
 
-  // One folder per test, as tests may run side by side.
-  const fs::path dir = fs::temp_directory_path() /
-                       ("autoplay_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  // Inside the test's own folder (suite, test and process in its name): tests run side by side,
+  // and other builds run the same tests at the same time.
+  storage_test::TempDir root;
+  const fs::path dir = root / "levels";
 };
 
 TEST_F(AutoplayBotTest, SaysWhyALevelIsNotWonAndGoesOnToTheNext) {
