@@ -115,7 +115,9 @@ TEST_P(DamagedInput, TheGameStartsKeepsAsideWhatItCannotUseAndLosesNothingSavabl
   eng::log::Capture log;
   {
     session.Start();
-    // The start-up scene opens within a few frames, more on a busy machine.
+    // The start-up scene is built and awake after the first frame; from the second on, the stage it
+    // loads in the background replaces it at the end of whichever frame finds the worker done, so
+    // the notice is looked at the first frame it is there, never after a count of frames.
     const eng::GameObject* notice = nullptr;
     session.RunUntil([&] { return (notice = session->ActiveScene().Find("SplashCanvas/UnsavedNotice")) != nullptr; });
     ASSERT_NE(notice, nullptr);
