@@ -27,6 +27,8 @@ namespace {
 constexpr float kWheelGlideRate = 14;
 // Speeds below this (canvas units a second) end a glide.
 constexpr float kRestSpeed = 8;
+// A finger still this long (seconds) before it lifts has stopped the list.
+constexpr double kRestBeforeRelease = 0.08;
 }  // namespace
 
 void ScrollRect::LateUpdate() {
@@ -153,12 +155,15 @@ void ScrollRect::DragTo(Vec2 screen) {
   lastDrag_ = screen;
   MoveContent(delta);
   // The release glides on at the finger's recent speed.
-  const float dt = GetEngine().GetTime().unscaledDeltaTime;
-  if (dt > 0) velocity_ = velocity_ * 0.5f + Vec2{horizontal ? delta.x : 0, vertical ? delta.y : 0} * (0.5f / dt);
+  const Time& time = GetEngine().GetTime();
+  if (delta != Vec2{}) lastMoveAt_ = time.unscaledTime;
+  if (time.unscaledDeltaTime > 0)
+    velocity_ = velocity_ * 0.5f + Vec2{horizontal ? delta.x : 0, vertical ? delta.y : 0} * (0.5f / time.unscaledDeltaTime);
 }
 
 void ScrollRect::EndDrag() {
-  if (scrolling_ && !inertia) velocity_ = {};
+  // A finger that came to rest before lifting lets the list stay where it is.
+  if (scrolling_ && (!inertia || GetEngine().GetTime().unscaledTime - lastMoveAt_ > kRestBeforeRelease)) velocity_ = {};
   scrolling_ = false;
 }
 

@@ -79,6 +79,7 @@ class ScrollRect : public UIInteractive, public WheelReceiver {
   bool scrolling_ = false;
   Vec2 lastDrag_{};
   Vec2 velocity_{};      // canvas units a second, after a release
+  double lastMoveAt_ = 0;  // real time of the finger's last move
   Vec2 wheelPending_{};  // what the wheel asked for and the glide has not moved yet
   ClipRectState savedClip_;
   bool clipPushed_ = false;

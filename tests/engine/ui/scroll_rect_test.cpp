@@ -1,4 +1,5 @@
-// Scroll lists: clamping, normalised positions, dragging and drags handed over by buttons.
+// Scroll lists: clamping, normalised positions, dragging, the glide after a release, the mouse
+// wheel, and drags handed over by buttons (switched off or not).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -192,6 +193,71 @@ TEST(ScrollRect, DragAcrossTheAxisStaysWithTheButton) {
   scene.Release(ListScene::kCentre + Vec2{60, -20});
   EXPECT_FLOAT_EQ(scene.Offset(), 0);
   EXPECT_EQ(scene.journal, (std::vector<std::string>{"dragBegin", "released", "click"}));
+}
+
+TEST(ScrollRect, AQuickReleaseGlidesOnSlowingToAStopWithinBounds) {
+  ListScene scene;
+  const Vec2 gap{540 - 150, 960 + 150};
+  scene.Press(gap);
+  for (int i = 1; i <= 4; ++i) scene.MoveTo(gap - Vec2{0, 25.0f * i});
+  scene.Release(gap - Vec2{0, 100});
+  const float released = scene.Offset();
+  EXPECT_TRUE(scene.list->IsGliding());
+  scene.engine.RunFor(0.2);
+  const float early = scene.Offset();
+  EXPECT_GT(early, released);
+  scene.engine.RunFor(0.2);
+  EXPECT_LT(scene.Offset() - early, early - released) << "slowing down";
+  scene.engine.RunFor(5);
+  EXPECT_FALSE(scene.list->IsGliding());
+  EXPECT_LE(scene.Offset(), 600);
+}
+
+TEST(ScrollRect, AFingerThatStopsBeforeLiftingDoesNotGlide) {
+  ListScene scene;
+  const Vec2 gap{540 - 150, 960 + 150};
+  scene.Press(gap);
+  scene.MoveTo(gap - Vec2{0, 100});
+  scene.engine.RunFor(0.3);  // held still
+  scene.Release(gap - Vec2{0, 100});
+  scene.engine.RunFor(0.5);
+  EXPECT_NEAR(scene.Offset(), 100, 1);
+}
+
+TEST(ScrollRect, TheWheelOverTheListGlidesItAStepAtATimeWithoutAPinch) {
+  ListScene scene;
+  scene.MoveTo(ListScene::kCentre);
+  scene.engine->GetInput().InjectWheel(-1);  // towards the user: down the list
+  scene.engine.Step();
+  EXPECT_EQ(scene.engine->GetInput().TouchCount(), 0);
+  EXPECT_GT(scene.Offset(), 0);
+  EXPECT_LT(scene.Offset(), scene.list->wheelStep) << "not in one jump";
+  scene.engine.RunFor(0.6);
+  EXPECT_NEAR(scene.Offset(), scene.list->wheelStep, 1);
+  for (int i = 0; i < 5; ++i) scene.engine->GetInput().InjectWheel(-1);
+  scene.engine.RunFor(1);
+  EXPECT_FLOAT_EQ(scene.Offset(), 600) << "held at the end";
+  EXPECT_TRUE(scene.journal.empty()) << "the button under the mouse was never pressed";
+}
+
+TEST(ScrollRect, TheWheelAwayFromAnyListStillStandsInForAPinch) {
+  ListScene scene;
+  scene.MoveTo({540, 200});
+  scene.engine->GetInput().InjectWheel(1);
+  scene.engine.Step();
+  EXPECT_EQ(scene.engine->GetInput().TouchCount(), 2);
+  EXPECT_FLOAT_EQ(scene.Offset(), 0);
+}
+
+TEST(ScrollRect, ADragStartedOnASwitchedOffButtonStillScrollsTheList) {
+  ListScene scene;
+  scene.button->interactable = false;
+  scene.Press(ListScene::kCentre);
+  scene.MoveTo(ListScene::kCentre - Vec2{0, 60});
+  EXPECT_FLOAT_EQ(scene.Offset(), 60);
+  scene.Release(ListScene::kCentre - Vec2{0, 60});
+  scene.Tap(ListScene::kCentre);
+  EXPECT_TRUE(scene.journal.empty()) << "a switched-off button reports nothing";
 }
 
 TEST(ScrollRect, TapOnAButtonInTheListClicksIt) {
