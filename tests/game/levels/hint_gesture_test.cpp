@@ -58,8 +58,8 @@ std::vector<int> BuiltLevels() {
   return levels;
 }
 
-// The gesture of a hint that does not move: a tap where the pressing hand stands, or the phone
-// turned or shaken as its icon shows. False for a hint whose hand moves.
+// The gesture of a hint of taps: a tap where the pressing hand stands, taps on the two points the
+// hand taps in turn, or the phone turned or shaken as its icon shows. False for a hint that drags.
 bool CopyStillHint(const game::SingleLevelController& level, Fingers& fingers, testing_support::StageSession& session) {
   switch (level.hintType) {
     case game::HintType::Tap: {
@@ -71,6 +71,16 @@ bool CopyStillHint(const game::SingleLevelController& level, Fingers& fingers, t
       session.Step(2);
       return true;
     }
+    case game::HintType::TapAndMove:  // the hand taps one point, then the other
+      session.Run(1.2);
+      for (const eng::Ref<eng::GameObject>& point : {level.DiemTap_1, level.DiemTap_2}) {
+        fingers.Down(0, session->MainCamera()->WorldToScreen(point->GetTransform().Position().xy()));
+        session.Step(2);
+        fingers.Up(0);
+        session.Step(15);
+      }
+      session.Run(2);  // what the taps started plays out before the next step is offered
+      return true;
     case game::HintType::Icon_Rotation:
       fingers.Tilt({0, 1, 0});
       break;
