@@ -41,6 +41,8 @@ using game::autoplay::Step;
 
 // A jump of the hand: the finger is lifted and put down again where the hand lands.
 constexpr float kJumpDistance = 0.5f;
+// How long a level may take to reach a later step whose hint it offers again.
+constexpr double kNextStepTime = 6;
 // More hints than any level offers one after another.
 constexpr int kMostHintSteps = 8;
 
@@ -166,8 +168,10 @@ TEST_P(HintGestureTest, CopyingTheHandDoesTheStepItShows) {
   const auto hintOffered = [ui] { return ui->inGameBar->btnHint->Object().Parent()->ActiveInHierarchy(); };
   if (!hintOffered() && !level->hand) GTEST_SKIP() << "this level neither sells a hint nor shows one by itself";
   // A level of several steps offers the hint again for the next one: each is bought and copied.
+  // A later step may take a while to come (a snowman melting) before its hint is offered.
+  const auto nextHintOffered = [&] { return hintOffered() || session.RunUntil(hintOffered, static_cast<int>(60 * kNextStepTime)); };
   for (int step = 0; step < kMostHintSteps && !StageController::Instance()->IsOver; ++step) {
-    if (hintOffered()) {
+    if (step == 0 ? hintOffered() : nextHintOffered()) {
       fingers.Down(0, fingers.ScreenOf({"/GameUI/Canvas/InGameUI/Top/HintSlot/Hint"}));
       session.Step(2);
       fingers.Up(0);
