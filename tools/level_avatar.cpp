@@ -1,0 +1,56 @@
+// Cuts a level's picture for the level selector out of its start screenshot: the square in the
+// middle of the scene, below the in-game bar, scaled to the selector's 288 × 288.
+//   level_avatar docs/levels/level_20_start.png content/UI/art/avatars/level_20.png
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The square taken from a 1080 × 1920 screenshot: the width of the scene less a small margin each
+// side, starting under the goal row of the bar.
+constexpr SDL_Rect kSceneSquare{60, 546, 960, 960};
+constexpr int kAvatarSide = 288;
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Cuts a level's selector picture out of its start screenshot"};
+  std::string screenshot;
+  std::string avatar;
+  app.add_option("screenshot", screenshot, "Start screenshot, 1080 x 1920 PNG")->required()->check(CLI::ExistingFile);
+  app.add_option("avatar", avatar, "PNG file to write")->required();
+  CLI11_PARSE(app, argc, argv);
+
+  Surface shot{IMG_Load(screenshot.c_str())};
+  if (!shot) {
+    std::fprintf(stderr, "%s could not be read: %s\n", screenshot.c_str(), IMG_GetError());
+    return 1;
+  }
+  if (shot->w != 1080 || shot->h != 1920) {
+    std::fprintf(stderr, "%s is %d x %d, not a 1080 x 1920 screenshot\n", screenshot.c_str(), shot->w, shot->h);
+    return 1;
+  }
+  Surface source{SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGB888, 0)};
+  Surface out{SDL_CreateRGBSurfaceWithFormat(0, kAvatarSide, kAvatarSide, 32, SDL_PIXELFORMAT_RGB888)};
+  if (!source || !out) {
+    std::fprintf(stderr, "No memory for the picture: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Rect from = kSceneSquare;
+  SDL_Rect to{0, 0, kAvatarSide, kAvatarSide};
+  if (SDL_SoftStretchLinear(source.get(), &from, out.get(), &to) != 0 || IMG_SavePNG(out.get(), avatar.c_str()) != 0) {
+    std::fprintf(stderr, "%s could not be written: %s\n", avatar.c_str(), SDL_GetError());
+    return 1;
+  }
+  return 0;
+}
