@@ -235,9 +235,12 @@ Collider* Physics::OverlapPoint(Vec2 worldPoint) {
 }
 
 RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance) {
+  if (!(distance >= 0)) return {};
   Vec2 d = direction.Normalized();
-  if (d == Vec2{} || !(distance >= 0)) return {};
+  // A ray that starts inside a collider hits it there, whichever way it points, or if it points
+  // nowhere (a ray towards the world origin from the origin itself).
   if (Collider* inside = OverlapPoint(origin)) return {inside, origin, -d, 0};
+  if (d == Vec2{}) return {};
   float length = std::min(distance, kMaxRayLength);
   if (length <= 0) return {};
   ClosestRay ray;

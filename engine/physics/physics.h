@@ -50,7 +50,8 @@ class Physics {
   // Every collider containing the point, front-most first.
   std::vector<Collider*> OverlapPointAll(Vec2 worldPoint);
   // The first collider along the ray, triggers included; a ray starting inside a collider hits it
-  // at distance 0. An empty hit when nothing lies within DISTANCE.
+  // at distance 0, even one without a direction (which hits nothing else). An empty hit when
+  // nothing lies within DISTANCE.
   RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity());
 
   // Brings the world up to date with transforms and fields now (queries and Step do it anyway).

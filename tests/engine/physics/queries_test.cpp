@@ -37,11 +37,28 @@ TEST(PhysicsQueries, RaycastFindsTheFirstColliderAlongTheRay) {
   EXPECT_FALSE(w.physics().Raycast({0, 0}, {1, 0}, 2.0f)) << "beyond its length";
   EXPECT_EQ(w.physics().Raycast({0, 0}, {-1, 0}).collider, sensor) << "triggers are hit too";
   EXPECT_FALSE(w.physics().Raycast({0, 0}, {0, 1}));
-  EXPECT_FALSE(w.physics().Raycast({0, 0}, {0, 0}));
+  EXPECT_FALSE(w.physics().Raycast({0, 0}, {0, 0})) << "no direction, and nothing at its start";
 
   eng::RaycastHit inside = w.physics().Raycast({3, 0.2f}, {1, 0});
   EXPECT_EQ(inside.collider, near);
   EXPECT_EQ(inside.distance, 0);
+}
+
+// A ray with no direction (one cast from a point towards the world origin, from the origin
+// itself) is a point query: it hits what contains its start, the origin included.
+TEST(PhysicsQueries, ARayWithoutDirectionHitsWhatContainsItsStart) {
+  World w;
+  auto* atOrigin = w.Collider("AtOrigin", {0, 0});
+  w.Collider("Beside", {1.2f, 0});
+
+  eng::RaycastHit hit = w.physics().Raycast({0, 0}, {0, 0});
+  ASSERT_TRUE(hit) << "the world origin is a point like any other";
+  EXPECT_EQ(hit.collider, atOrigin);
+  EXPECT_EQ(hit.distance, 0);
+  EXPECT_EQ(hit.point, (Vec2{0, 0}));
+  EXPECT_EQ(w.physics().Raycast({0.3f, -0.2f}, {0, 0}).collider, atOrigin) << "anywhere inside";
+  EXPECT_FALSE(w.physics().Raycast({0, 3}, {0, 0})) << "outside every collider it has nowhere to go";
+  EXPECT_FALSE(w.physics().Raycast({0, 0}, {0, 0}, -1)) << "a negative length is no ray";
 }
 
 }  // namespace
