@@ -54,7 +54,7 @@ void CoinShopBadge::UpdateCoin(int previousValue, int value, float duration, std
 
 void CoinShopBadge::UpdateShopNoti() {
   if (!shopNoti) return;
-  const ShopLink* shop = Shop::Get();
+  const ShopLink* shop = ShopService::Get();
   const DataController* data = DataController::Instance();
   shopNoti->SetActive(shop && data && HasNewShopItem(*shop, data->Data));
 }

@@ -49,7 +49,7 @@ void ControlBinding::Run() const {
     case ControlOperation::ShowSettings: if (settings) settings->Show(); break;
     case ControlOperation::HideSettings: if (settings) settings->Hide(); break;
     case ControlOperation::ShowPrivacy: if (settings) settings->ShowPrivacy(); break;
-    case ControlOperation::OpenShop: if (ShopLink* shop = Shop::Get()) shop->OpenShop(); break;
+    case ControlOperation::OpenShop: if (ShopLink* shop = ShopService::Get()) shop->OpenShop(); break;
   }
 }
 

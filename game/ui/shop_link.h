@@ -22,7 +22,7 @@ class ShopLink {
   virtual std::vector<ShopItemState> Weapons() const = 0;
   virtual void OpenShop() = 0;
 };
-using Shop = InstanceSlot<ShopLink>;
+using ShopService = InstanceSlot<ShopLink>;
 
 // Some item is unlocked but not yet owned: skins first, in catalogue order, then weapons.
 bool HasNewShopItem(const ShopLink& shop, const GameData& data);

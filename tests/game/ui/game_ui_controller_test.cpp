@@ -394,8 +394,8 @@ TEST_F(GameUITest, TheCounterStartsAtTheSavedCoins) {
 
 struct FakeShop : game::ShopLink {
   std::vector<game::ShopItemState> skins, weapons;
-  FakeShop() { game::Shop::Register(this); }
-  ~FakeShop() override { game::Shop::Unregister(this); }
+  FakeShop() { game::ShopService::Register(this); }
+  ~FakeShop() override { game::ShopService::Unregister(this); }
   std::vector<game::ShopItemState> Skins() const override { return skins; }
   std::vector<game::ShopItemState> Weapons() const override { return weapons; }
   void OpenShop() override { ++opened; }
