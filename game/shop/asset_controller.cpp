@@ -40,6 +40,25 @@ std::vector<int>* ProgressList(GameData& data, ItemType type) {
   return nullptr;
 }
 
+using Sprites = std::vector<eng::AssetRef<eng::Sprite>>;
+
+void AddRecord(std::vector<ShopItemData>& items, Sprites& sprites, ItemType type) {
+  ShopItemData item;
+  item.ID = static_cast<int>(items.size());
+  item.Type = type;
+  if (!sprites.empty()) {
+    item.AvatarSprite = sprites.back();
+    sprites.push_back(sprites.back());
+  }
+  items.push_back(std::move(item));
+}
+
+void RemoveRecord(std::vector<ShopItemData>& items, Sprites& sprites, int index) {
+  if (index < 0) return;
+  if (index < static_cast<int>(items.size())) items.erase(items.begin() + index);
+  if (index < static_cast<int>(sprites.size())) sprites.erase(sprites.begin() + index);
+}
+
 }  // namespace
 
 void AssetController::Reflect(eng::Fields& f) {
@@ -167,42 +186,22 @@ int AssetController::ShopItemComparer(const ShopItemData& x, const ShopItemData&
 }
 
 void AssetController::AddSkin() {
-  ShopItemData item;
-  item.ID = static_cast<int>(ListSkinItemData.size());
-  item.Type = ItemType::Skin;
-  if (!ListSkinSprites.empty()) {
-    item.AvatarSprite = ListSkinSprites.back();
-    ListSkinSprites.push_back(ListSkinSprites.back());
-  }
-  ListSkinItemData.push_back(std::move(item));
+  AddRecord(ListSkinItemData, ListSkinSprites, ItemType::Skin);
   Reindex();
 }
 
 void AssetController::AddWeapon() {
-  ShopItemData item;
-  item.ID = static_cast<int>(ListWeaponItemData.size());
-  item.Type = ItemType::Weapon;
-  if (!ListHeadsetSprites.empty()) {
-    item.AvatarSprite = ListHeadsetSprites.back();
-    ListHeadsetSprites.push_back(ListHeadsetSprites.back());
-  }
-  ListWeaponItemData.push_back(std::move(item));
+  AddRecord(ListWeaponItemData, ListHeadsetSprites, ItemType::Weapon);
   Reindex();
 }
 
 void AssetController::RemoveSkin(int index) {
-  if (index < 0) return;
-  if (index < static_cast<int>(ListSkinItemData.size())) ListSkinItemData.erase(ListSkinItemData.begin() + index);
-  if (index < static_cast<int>(ListSkinSprites.size())) ListSkinSprites.erase(ListSkinSprites.begin() + index);
+  RemoveRecord(ListSkinItemData, ListSkinSprites, index);
   Reindex();
 }
 
 void AssetController::RemoveWeapon(int index) {
-  if (index < 0) return;
-  if (index < static_cast<int>(ListWeaponItemData.size()))
-    ListWeaponItemData.erase(ListWeaponItemData.begin() + index);
-  if (index < static_cast<int>(ListHeadsetSprites.size()))
-    ListHeadsetSprites.erase(ListHeadsetSprites.begin() + index);
+  RemoveRecord(ListWeaponItemData, ListHeadsetSprites, index);
   Reindex();
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/shop.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.h"

@@ -25,7 +25,6 @@ void ShopItem::Reflect(eng::Fields& f) {
   f("btnPurchaseCanvasGroup", btnPurchaseCanvasGroup);
   f("txtCost", txtCost);
   f("txtUnlockAtLevel", txtUnlockAtLevel);
-  f("type", type);
 }
 
 void ShopItem::Awake() {

@@ -32,6 +32,7 @@ class ShopItem : public eng::Component {
   eng::Ref<eng::CanvasGroup> btnPurchaseCanvasGroup;
   eng::Ref<eng::Label> txtCost;
   eng::Ref<eng::Label> txtUnlockAtLevel;
+  // The item shown, set by SetUp.
   ItemType type = ItemType::Skin;
   int id = 0;
 

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "weapon 0 is in the skin list"},
         // A video item with no coin price is sound: it is not sold for coins.
         Catalogue{"AVideoItemWithoutAPrice", R"([{"ID": 0, "UnlockBy": "VideoReward", "ValueInCoin": 0}])", ""}),
-    testing_support::CaseName<Catalogue>);
+    testing_support::CaseName());
 
 ShopItemData Record(int id, int total, int current, int levelLimit) {
   ShopItemData item;

@@ -403,8 +403,9 @@ struct FakeShop : game::ShopLink {
 };
 
 TEST_F(GameUITest, TheShopBadgeFollowsUnlockedItemsNotYetOwned) {
-  FakeShop shop;
   Build();
+  FakeShop shop;  // in place of the interface's own shop
+  ui->UpdateShopNoti();
   EXPECT_FALSE(coins().shopNoti->ActiveSelf());
   shop.skins = {{1, true}, {2, true}};
   data->Data.SkinIDs = {1};

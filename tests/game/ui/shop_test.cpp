@@ -76,6 +76,11 @@ class ShopTest : public selector_testing::SelectorSessionTest {
   static bool Shown(const eng::Ref<game::UIButton>& button) { return button && button->Object().ActiveInHierarchy(); }
   static bool Has(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
   bool BadgeLit() { return ui().coinShopBadge->shopNoti->ActiveSelf(); }
+  // A tab's control, and its list settling.
+  void SelectTab(int tab) {
+    Tap(shop().tabButtons[tab]->Object());
+    session.Run(0.6);
+  }
   void TapBuy(ShopItem& cell) { Tap(cell.btnPurchase->Object()); }
   void TapWatch(ShopItem& cell) { Tap(cell.btnWatchAds->Object()); }
 
@@ -205,20 +210,20 @@ TEST_F(ShopTest, AThreeVideoItemCounts3Then2ThenUnlocksInUseAndClaimed) {
 
 TEST_F(ShopTest, AThreeVideoItemAt50AUnitWithOneVideoWatchedCosts100AndBuyingCompletesIt) {
   LaunchToHome();
-  MakeSkin(7, UnlockConditions::VideoReward, 50, 3);
-  assets().UpdateSkinItemUC(7, 1);
+  MakeSkin(4, UnlockConditions::VideoReward, 50, 3);
+  assets().UpdateSkinItemUC(4, 1);
   data().Coin = 100;
   OpenShop();
-  ShopItem& cell = Cell(ItemType::Skin, 7);
+  ShopItem& cell = Cell(ItemType::Skin, 4);
   EXPECT_TRUE(Shown(cell.btnWatchAds));
   ASSERT_TRUE(Shown(cell.btnPurchase));
   EXPECT_EQ(cell.txtCost->text, "100");
   EXPECT_EQ(cell.txtUC->text, "2");
   TapBuy(cell);
   EXPECT_EQ(data().Coin, 0);
-  EXPECT_TRUE(Skin(7).IsUnlocked());
-  EXPECT_EQ(data().SkinUnlockProgress.at(7), 3);
-  EXPECT_EQ(data().SkinID, 7);
+  EXPECT_TRUE(Skin(4).IsUnlocked());
+  EXPECT_EQ(data().SkinUnlockProgress.at(4), 3);
+  EXPECT_EQ(data().SkinID, 4);
 }
 
 TEST_F(ShopTest, AnItemWithLevelLimit10ShowsUnlockAtUntilLevel10ThenItsControls) {
@@ -300,27 +305,27 @@ TEST_F(ShopTest, ProgressNeverDrops) {
 TEST_F(ShopTest, AVideoRewardThatComesAfterTheShopClosedOrWasRebuiltCountsForItsItem) {
   LaunchToHome();
   HeldVideos videos{calls};
-  MakeSkin(11, UnlockConditions::VideoReward, 0, 3);
+  MakeSkin(5, UnlockConditions::VideoReward, 0, 3);
   OpenShop();
-  TapWatch(Cell(ItemType::Skin, 11));
+  TapWatch(Cell(ItemType::Skin, 5));
   CloseShop();
   videos.GrantNext();
-  EXPECT_EQ(data().SkinUnlockProgress.at(11), 1);
+  EXPECT_EQ(data().SkinUnlockProgress.at(5), 1);
 
   OpenShop();
-  TapWatch(Cell(ItemType::Skin, 11));
+  TapWatch(Cell(ItemType::Skin, 5));
   CloseShop();
   OpenShop();  // every cell built again
   videos.GrantNext();
-  EXPECT_EQ(data().SkinUnlockProgress.at(11), 2);
-  EXPECT_EQ(Cell(ItemType::Skin, 11).txtUC->text, "1") << "the new cell shows it";
+  EXPECT_EQ(data().SkinUnlockProgress.at(5), 2);
+  EXPECT_EQ(Cell(ItemType::Skin, 5).txtUC->text, "1") << "the new cell shows it";
 }
 
 TEST_F(ShopTest, WeaponEntriesFollowTheCoins) {
   LaunchToHome();
   data().Coin = 150;
   OpenShop();
-  Tap(shop().tabButtons[Shop::kWeaponTab]->Object());
+  SelectTab(Shop::kWeaponTab);
   ShopItem& lollipop = Cell(ItemType::Weapon, 1);
   EXPECT_FALSE(lollipop.btnPurchaseCanvasGroup->interactable);
   shop().CollectCoin(100);
@@ -342,7 +347,7 @@ TEST_F(ShopTest, TheHomeScreensCharacterWearsTheBoughtSkinAndHoldsTheBoughtAcces
   data().Coin = 1000;
   OpenShop();
   TapBuy(Cell(ItemType::Skin, 1));
-  Tap(shop().tabButtons[Shop::kWeaponTab]->Object());
+  SelectTab(Shop::kWeaponTab);
   TapBuy(Cell(ItemType::Weapon, 1));
   EXPECT_EQ(shop().manequine->SkinName(), "mint");
   CloseShop();
