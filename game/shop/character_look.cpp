@@ -1,5 +1,6 @@
 #include "game/shop/character_look.h"
 
+#include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
@@ -34,6 +35,13 @@ void CharacterLook::Show(int skinId, int weaponId) {
   }
   for (size_t i = 0; i < accessories.size(); ++i)
     if (accessories[i]) accessories[i]->SetActive(static_cast<int>(i) == weaponId);
+}
+
+void CharacterLook::Cheer() {
+  eng::AnimationState* state = skeleton ? skeleton->State() : nullptr;
+  if (!state || !skeleton->GetSkeleton()->Data().FindAnimation("Cheer")) return;
+  state->SetAnimation(0, "Cheer", false);
+  state->AddAnimation(0, "Idle", true, 0);
 }
 
 std::string CharacterLook::SkinName() const {

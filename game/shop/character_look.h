@@ -3,7 +3,7 @@
 // skeleton, named by skinNames (index = skin ID), and the accessory in use (WeaponID) held in its
 // hand: accessories are objects under the skeleton's object (index = weapon ID, entries may be
 // empty), carried by the hand bone. It follows the saved choice by itself, so the home screen and
-// the shop show a purchase at once.
+// the shop show a purchase at once; the shop's character jumps for joy at every new item.
 #include <string>
 #include <vector>
 
@@ -30,6 +30,8 @@ class CharacterLook : public eng::Component {
   void Show(int skinId, int weaponId);
   int ShownSkin() const { return shownSkin_; }
   int ShownWeapon() const { return shownWeapon_; }
+  // A jump for joy (the skeleton's Cheer), then Idle again.
+  void Cheer();
   // The skeleton's skin name ("" for none).
   std::string SkinName() const;
 

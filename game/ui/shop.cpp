@@ -191,6 +191,7 @@ void Shop::Refresh() {
 
 void Shop::OnNewAsset() {
   if (eConfetti) eConfetti->Play();
+  if (manequine) manequine->Cheer();
 }
 
 void Shop::UpdateManequine() {

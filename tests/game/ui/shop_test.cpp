@@ -137,6 +137,7 @@ TEST_F(ShopTest, A150CoinItemAt100CoinsIsDimmedAndIgnoresTapsAndAt150ItIsBoughtI
   EXPECT_EQ(data().SkinID, 1) << "in use";
   EXPECT_TRUE(Has(data().SkinIDs, 1)) << "claimed";
   EXPECT_TRUE(shop().eConfetti->IsPlaying());
+  EXPECT_EQ(shop().manequine->skeleton->State()->Current(0)->AnimationName(), "Cheer") << "the character jumps for joy";
   EXPECT_EQ(shop().txtCoin->text, "0") << "the shop's coin label follows the purchase";
   EXPECT_TRUE(affordable.select->ActiveSelf());
   EXPECT_FALSE(Shown(affordable.btnPurchase));
