@@ -3,7 +3,8 @@
 // pressed (the video watched) unless the level shows its hint by itself, one cycle of the hand is
 // watched without touching, then a finger follows the hand's path (down where it appears, up where
 // it jumps or the cycle ends), or a still hint's gesture is made (a tap where the pressing hand
-// stands, the phone turned or shaken as its icon shows), and the level's
+// stands, two fingers resting where the two pressing hands stand, the phone turned or shaken as
+// its icon shows), and the level's
 // own closing taps from its solution must then win it. A level that offers the hint again for its
 // next step has each of its hints bought and copied in turn.
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ constexpr float kJumpDistance = 0.5f;
 constexpr double kNextStepTime = 6;
 // More hints than any level offers one after another.
 constexpr int kMostHintSteps = 8;
+// Longer than any level asks two fingers to rest where its two pressing hands stand.
+constexpr double kTwoFingerHold = 3;
 
 // The main levels built: every StageLevel/Level_N template of the content folder, in number order,
 // including those built before the levels below them.
@@ -61,7 +64,8 @@ std::vector<int> BuiltLevels() {
 }
 
 // The gesture of a hint of taps: a tap where the pressing hand stands, taps on the two points the
-// hand taps in turn, or the phone turned or shaken as its icon shows. False for a hint that drags.
+// hand taps in turn, two fingers held where the two pressing hands stand, or the phone turned or
+// shaken as its icon shows. False for a hint that drags.
 bool CopyStillHint(const game::SingleLevelController& level, Fingers& fingers, testing_support::StageSession& session) {
   switch (level.hintType) {
     case game::HintType::Tap: {
@@ -83,6 +87,17 @@ bool CopyStillHint(const game::SingleLevelController& level, Fingers& fingers, t
       }
       session.Run(2);  // what the taps started plays out before the next step is offered
       return true;
+    case game::HintType::PressTwoPoints: {  // the hands vanish at the first touch: read them first
+      const eng::Vec2 first = level.hand->GetTransform().Position().xy();
+      const eng::Vec2 second = level.hand_1->GetTransform().Position().xy();
+      session.Run(1.2);
+      fingers.Down(0, session->MainCamera()->WorldToScreen(first));
+      fingers.Down(1, session->MainCamera()->WorldToScreen(second));
+      session.Run(kTwoFingerHold);
+      fingers.LetGo();
+      session.Step(2);
+      return true;
+    }
     case game::HintType::Icon_Rotation:
       fingers.Tilt({0, 1, 0});
       break;
