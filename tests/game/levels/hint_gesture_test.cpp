@@ -6,11 +6,14 @@
 // stands, two fingers resting where the two pressing hands stand, the phone turned or shaken as
 // its icon shows), and the level's
 // own closing taps from its solution must then win it. A level that offers the hint again for its
-// next step has each of its hints bought and copied in turn.
+// next step has each of its hints bought and copied in turn; where the next hint waits for a find
+// (a clue tapped between two steps), the solution's taps between its gestures are made first.
+// Every main level built and every special level of the stage's catalogue is played.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "game/core/stage_controller.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/ui/game_ui_controller.h"
+#include "nlohmann/json.hpp"
 #include "tests/game/support/fake_services.h"
 #include "tests/game/support/game_test.h"
 #include "tests/game/support/stage_session.h"
@@ -49,17 +53,29 @@ constexpr int kMostHintSteps = 8;
 // Longer than any level asks two fingers to rest where its two pressing hands stand.
 constexpr double kTwoFingerHold = 3;
 
-// The main levels built: every StageLevel/Level_N template of the content folder, in number order,
-// including those built before the levels below them.
-std::vector<int> BuiltLevels() {
-  std::vector<int> levels;
+struct BuiltLevel {
+  bool special = false;
+  int number = 0;  // a special level's is its place in the catalogue, from 1
+};
+
+// The levels built: every StageLevel/Level_N template of the content folder, in number order
+// (including those built before the levels below them), then every entry of the special-level
+// catalogue of the stage template.
+std::vector<BuiltLevel> BuiltLevels() {
+  std::vector<BuiltLevel> levels;
   const std::regex name(R"(Level_([0-9]+)\.json)");
   for (const auto& entry : fs::directory_iterator(fs::path(TRICKSTER_CONTENT_DIR) / "StageLevel")) {
     std::smatch m;
     const std::string file = entry.path().filename().string();
-    if (std::regex_match(file, m, name)) levels.push_back(std::stoi(m[1]));
+    if (std::regex_match(file, m, name)) levels.push_back({false, std::stoi(m[1])});
   }
-  std::sort(levels.begin(), levels.end());
+  std::sort(levels.begin(), levels.end(), [](const BuiltLevel& a, const BuiltLevel& b) { return a.number < b.number; });
+  std::ifstream stage(fs::path(TRICKSTER_CONTENT_DIR) / "Stage/Stage.json");
+  const nlohmann::json json = nlohmann::json::parse(stage, nullptr, false, true);
+  if (json.is_object() && json.contains("components"))
+    for (const nlohmann::json& c : json["components"])
+      if (c.value("type", "") == "LevelController" && c.contains("ListLevelSpecials"))
+        for (size_t i = 0; i < c["ListLevelSpecials"].size(); ++i) levels.push_back({true, static_cast<int>(i) + 1});
   return levels;
 }
 
@@ -126,7 +142,27 @@ std::vector<Step> ClosingSteps(const game::autoplay::Solution& solution) {
   return {first, solution.steps.end()};
 }
 
-class HintGestureTest : public testing_support::GameTestWithParam<int> {
+bool IsFindStep(const Step& s) { return s.kind == Step::Kind::Tap || s.kind == Step::Kind::Wait || s.kind == Step::Kind::WaitFor; }
+
+// The finds a solution makes between its gestures: each run of taps (with its waits) that has a
+// gesture before and after it, in order.
+std::vector<std::vector<Step>> FindsBetweenGestures(const game::autoplay::Solution& solution) {
+  std::vector<std::vector<Step>> runs;
+  const auto& steps = solution.steps;
+  size_t i = 0;
+  while (i < steps.size() && IsFindStep(steps[i])) ++i;  // taps before the first gesture are its own
+  while (i < steps.size()) {
+    while (i < steps.size() && !IsFindStep(steps[i])) ++i;
+    const size_t start = i;
+    while (i < steps.size() && IsFindStep(steps[i])) ++i;
+    const bool hasTap = std::any_of(steps.begin() + static_cast<long>(start), steps.begin() + static_cast<long>(i),
+                                    [](const Step& s) { return s.kind == Step::Kind::Tap; });
+    if (i < steps.size() && hasTap) runs.push_back({steps.begin() + static_cast<long>(start), steps.begin() + static_cast<long>(i)});
+  }
+  return runs;
+}
+
+class HintGestureTest : public testing_support::GameTestWithParam<BuiltLevel> {
  protected:
   void SetUp() override { GlobalController::SetRegionOverride("US"); }
   void TearDown() override {
@@ -163,19 +199,30 @@ class HintGestureTest : public testing_support::GameTestWithParam<int> {
     }
   }
 
+  // Makes STEPS with the fingers, each within 5 s.
+  void Make(const std::vector<Step>& steps, Fingers& fingers) {
+    for (const Step& step : steps) {
+      auto gesture = game::autoplay::MakeGesture(step);
+      ASSERT_TRUE(session.RunUntil([&] { return gesture->Tick(fingers); }, 60 * 5)) << "a find between the hints was not made";
+    }
+  }
+
   testing_support::StageSession session;
   testing_support::CallLog log;
   testing_support::FakeMediation videos{log};  // every hint's video is watched to its end
 };
 
 TEST_P(HintGestureTest, CopyingTheHandDoesTheStepItShows) {
-  const int n = GetParam();
+  const BuiltLevel built = GetParam();
   session.Launch();
-  StageController::Instance()->ForceStartLevel(n);
+  if (built.special)
+    StageController::Instance()->ForceStartLevelSpecial(built.number);
+  else
+    StageController::Instance()->ForceStartLevel(built.number);
   session.WaitForVisit();
   session.Run(0.5);  // the cover lifts
   const LevelController* levels = LevelController::Instance();
-  ASSERT_TRUE(levels && levels->Level) << "level " << n << " did not start";
+  ASSERT_TRUE(levels && levels->Level) << "level " << built.number << " did not start";
   auto* level = dynamic_cast<game::SingleLevelController*>(levels->Level.Get());
   ASSERT_TRUE(level);
   Fingers fingers(*session, &levels->Level->Object());
@@ -185,8 +232,18 @@ TEST_P(HintGestureTest, CopyingTheHandDoesTheStepItShows) {
   // A level of several steps offers the hint again for the next one: each is bought and copied.
   // A later step may take a while to come (a snowman melting) before its hint is offered.
   const auto nextHintOffered = [&] { return hintOffered() || session.RunUntil(hintOffered, static_cast<int>(60 * kNextStepTime)); };
+  std::string error;
+  const auto solution = game::autoplay::ReadSolution(fs::path(TRICKSTER_CONTENT_DIR) / game::autoplay::SolutionPathFor(levels->LoadedLevel), error);
+  ASSERT_TRUE(solution) << error;
+  const std::vector<std::vector<Step>> finds = FindsBetweenGestures(*solution);
+  size_t findsMade = 0;
   for (int step = 0; step < kMostHintSteps && !StageController::Instance()->IsOver; ++step) {
-    if (step == 0 ? hintOffered() : nextHintOffered()) {
+    bool offered = step == 0 ? hintOffered() : nextHintOffered();
+    while (!offered && step > 0 && findsMade < finds.size()) {
+      Make(finds[findsMade++], fingers);
+      offered = nextHintOffered();
+    }
+    if (offered) {
       fingers.Down(0, fingers.ScreenOf({"/GameUI/Canvas/InGameUI/Top/HintSlot/Hint"}));
       session.Step(2);
       fingers.Up(0);
@@ -201,9 +258,6 @@ TEST_P(HintGestureTest, CopyingTheHandDoesTheStepItShows) {
     }
   }
 
-  std::string error;
-  const auto solution = game::autoplay::ReadSolution(fs::path(TRICKSTER_CONTENT_DIR) / game::autoplay::SolutionPathFor(levels->LoadedLevel), error);
-  ASSERT_TRUE(solution) << error;
   for (const Step& step : ClosingSteps(*solution)) {
     auto gesture = game::autoplay::MakeGesture(step);
     ASSERT_TRUE(session.RunUntil([&] { return gesture->Tick(fingers); }, 60 * 5)) << "the hint's step was not done";
@@ -214,6 +268,8 @@ TEST_P(HintGestureTest, CopyingTheHandDoesTheStepItShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltLevels, HintGestureTest, ::testing::ValuesIn(BuiltLevels()),
-                         [](const ::testing::TestParamInfo<int>& param) { return "Level_" + std::to_string(param.param); });
+                         [](const ::testing::TestParamInfo<BuiltLevel>& param) {
+                           return (param.param.special ? "Special_" : "Level_") + std::to_string(param.param.number);
+                         });
 
 }  // namespace

@@ -9,6 +9,7 @@
 //                              test content, whose hands and ring have names of their own)
 //   LevelPlay s{Placed{N}};    StageLevel/Level_N of the game, placed in the stage as it is, a second
 //                              into the game, with a single goal icon
+//   LevelPlay s{PlacedAt{P}};  the same with the template at path P (a special level's)
 //   LevelPlay s{Visited{N}};   StageLevel/Level_N placed by the stage flow from the level catalogue,
 //                              with the interface controller and level 7's title number in the world
 #include <memory>
@@ -80,6 +81,9 @@ class RecordingHaptics : public eng::Haptics {
 struct Placed {
   int number;
 };
+struct PlacedAt {
+  std::string path;
+};
 struct Visited {
   int number;
 };
@@ -91,12 +95,14 @@ class LevelPlay {
     level = engine->CreateObject("Level");
   }
 
-  explicit LevelPlay(Placed placed) : LevelPlay(TRICKSTER_CONTENT_DIR, "Effects/FoundRing") {
+  explicit LevelPlay(Placed placed) : LevelPlay(PlacedAt{LevelPath(placed.number)}) {}
+
+  explicit LevelPlay(PlacedAt placed) : LevelPlay(TRICKSTER_CONTENT_DIR, "Effects/FoundRing") {
     AddGoalIcon();
     // A level starts well after the game does (the splash screen comes first); a tap that was
     // off when pressed measures from 0 and must not pass for a quick one.
     engine.RunFor(1);
-    level = engine->Instantiate(LevelPath(placed.number), stageObject);
+    level = engine->Instantiate(placed.path, stageObject);
     engine.Step(2);  // the level's first frames: Start, then the first Update
   }
 
