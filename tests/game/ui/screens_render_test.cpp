@@ -171,15 +171,19 @@ TEST_F(ScreensRender, LevelSelector) {
   Save("level_selector");
 }
 
-// Against a stand-in catalogue of three special levels until the real ones are built.
+// The special levels of the stage's own catalogue: the first played, the second open to a video.
 TEST_F(ScreensRender, SpecialLevelSelector) {
+  std::vector<game::LevelAsset> catalogue;
+  {
+    eng::GameObject* shipped = engine().Instantiate("Stage/Stage");
+    catalogue = shipped->GetComponent<game::LevelController>()->ListLevelSpecials;
+    engine().Destroy(shipped);
+    Run(0.05);
+  }
+  ASSERT_GE(catalogue.size(), 2u);
   game::GameData& data = PlaceStage(7, {1, 2, 3, 4, 5, 6});
   data.ListLevelSpecialPlayed = {0};
-  auto& catalogue = game::LevelController::Instance()->ListLevelSpecials;
-  for (int level : {2, 5, 8}) {
-    const std::string avatar = "avatar_level_0" + std::to_string(level);
-    catalogue.push_back({level, {avatar, engine().GetAssets().Get<eng::Sprite>(avatar)}, {"StageLevel/Level_" + std::to_string(level)}});
-  }
+  game::LevelController::Instance()->ListLevelSpecials = catalogue;
   selector_testing::ScriptedNatives natives;
   natives.Arrive("special_selector", {"猫咪乐园", "和猫咪一起玩", "打开", "", "emoji_cat"});
   ui->ShowSpecialLevelSelector();
