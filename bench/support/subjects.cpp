@@ -8,6 +8,7 @@
 
 #include "bench/support/game_session.h"
 #include "engine/core/engine.h"
+#include "game/autoplay/every_level.h"
 #include "game/autoplay/solution.h"
 #include "game/core/level_controller.h"
 #include "game/core/stage_controller.h"
@@ -50,10 +51,10 @@ Play Showcase(GameSession& session, const AfterFrame& afterFrame) {
   return RunScene(session, afterFrame);
 }
 
-Play Level(GameSession& session, int level, const AfterFrame& afterFrame) {
+Play Level(GameSession& session, game::autoplay::LevelId level, const AfterFrame& afterFrame) {
   Play play;
   if (!session.ReachStage()) return Play::Failed("the stage scene did not open\n" + session.Transcript());
-  session.Autoplay({false, {{false, level}}});
+  session.Autoplay({false, {level}});
   eng::Engine& engine = session.Engine();
   const int loadsBefore = engine.SceneLoadCount();
   double placedAt = -1;
@@ -72,7 +73,8 @@ Play Level(GameSession& session, int level, const AfterFrame& afterFrame) {
     if (afterFrame) afterFrame(now - placedAt);
   }
   if (!session.Bot()->Finished() || session.Bot()->Passed() != 1 || play.length <= 0)
-    play.problem = LevelName(level) + " was not won\n" + session.Transcript();
+    play.problem = (level.special ? SpecialLevelName(level.number) : LevelName(level.number)) + " was not won\n" +
+                   session.Transcript();
   return play;
 }
 
@@ -88,7 +90,10 @@ std::vector<double> Play::MiddleMs() const {
 std::vector<Subject> Subjects() {
   std::vector<Subject> subjects{{"stage", Stage}, {"showcase", Showcase}};
   for (int level : PlayableLevels())
-    subjects.push_back({LevelName(level), [level](GameSession& s, const AfterFrame& f) { return Level(s, level, f); }});
+    subjects.push_back({LevelName(level), [level](GameSession& s, const AfterFrame& f) { return Level(s, {false, level}, f); }});
+  for (int level : PlayableSpecialLevels())
+    subjects.push_back(
+        {SpecialLevelName(level), [level](GameSession& s, const AfterFrame& f) { return Level(s, {true, level}, f); }});
   return subjects;
 }
 
@@ -111,6 +116,16 @@ std::vector<int> PlayableLevels() {
   return levels;
 }
 
+std::vector<int> PlayableSpecialLevels() {
+  const std::filesystem::path content = TRICKSTER_CONTENT_DIR;
+  const std::vector<std::string> templates = game::autoplay::SpecialTemplatesIn(content);
+  std::vector<int> levels;
+  for (size_t i = 0; i < templates.size(); ++i)
+    if (std::filesystem::is_regular_file(content / game::autoplay::SolutionPathFor(templates[i]))) levels.push_back(static_cast<int>(i) + 1);
+  return levels;
+}
+
 std::string LevelName(int level) { return fmt::format("level_{:02}", level); }
+std::string SpecialLevelName(int level) { return fmt::format("special_{}", level); }
 
 }  // namespace bench

@@ -1,8 +1,8 @@
 #pragma once
 // What the frame benchmarks measure, each played in a fresh game session: the stage scene idle on
 // its first screen, the showcase scene (everything the engine draws) over the game's persistent
-// services, and every playable level (a main-level template under content/StageLevel with a
-// solution beside it) played by the autoplay bot to its win.
+// services, and every playable level (a main-level template under content/StageLevel, or an entry
+// of the special-level catalogue, with a solution beside it) played by the autoplay bot to its win.
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,11 +39,15 @@ struct Subject {
   std::function<Play(GameSession&, const AfterFrame&)> play;
 };
 
-// The stage, the showcase, then the playable levels in order.
+// The stage, the showcase, then the playable main levels and the special levels in order.
 std::vector<Subject> Subjects();
-// The playable levels' numbers, in order.
+// The playable main levels' numbers, in order.
 std::vector<int> PlayableLevels();
+// The playable special levels' numbers (their places in the catalogue, from 1), in order.
+std::vector<int> PlayableSpecialLevels();
 // "level_05".
 std::string LevelName(int level);
+// "special_2".
+std::string SpecialLevelName(int level);
 
 }  // namespace bench

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/templates.h"
 #include "game/core/level_controller.h"
@@ -32,6 +35,19 @@ std::string TemplateOf(const LevelId& level, const LevelController& catalogue) {
   if (!level.special) return catalogue.levelPrefabPath + LevelController::levelPrefix + std::to_string(level.number);
   if (level.number < 1 || level.number > static_cast<int>(catalogue.ListLevelSpecials.size())) return "";
   return catalogue.ListLevelSpecials[level.number - 1].Prefab.path;
+}
+
+std::vector<std::string> SpecialTemplatesIn(const std::filesystem::path& content) {
+  std::vector<std::string> templates;
+  std::ifstream file(content / "Stage/Stage.json");
+  const nlohmann::json stage = nlohmann::json::parse(file, nullptr, false, true);
+  if (!stage.is_object() || !stage.contains("components") || !stage["components"].is_array()) return templates;
+  for (const nlohmann::json& c : stage["components"]) {
+    if (!c.is_object() || c.value("type", "") != "LevelController" || !c.contains("ListLevelSpecials")) continue;
+    for (const nlohmann::json& entry : c["ListLevelSpecials"])
+      if (entry.is_object() && entry.contains("Prefab") && entry["Prefab"].is_string()) templates.push_back(entry["Prefab"]);
+  }
+  return templates;
 }
 
 }  // namespace game::autoplay

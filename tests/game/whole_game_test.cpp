@@ -164,14 +164,16 @@ TEST_F(WholeGameTest, PastTheLastBuiltLevelThePlayerLandsOnLevelOneAndALaterLaun
 TEST_F(WholeGameTest, ALevelThatCannotStartLeavesTheCoverForTheHomeScreen) {
   Launch();
   eng::log::Capture lines;
-  StageController::Instance()->ForceStartLevelSpecial(1);  // the shipped catalogue has no special level yet
+  // One past the shipped catalogue: a special level not built.
+  const int unbuilt = static_cast<int>(game::LevelController::Instance()->ListLevelSpecials.size()) + 1;
+  StageController::Instance()->ForceStartLevelSpecial(unbuilt);
   WaitForVisit();
   session.Run(1);
   EXPECT_EQ(session.PlacedLevel(), "");
   EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
   EXPECT_TRUE(CoverIsClear());
   EXPECT_EQ(game::GameUIController::Instance()->homeScreen->startUI->alpha, 1);
-  EXPECT_TRUE(lines.Contains("Special level 1 cannot start: back to the home screen"));
+  EXPECT_TRUE(lines.Contains("Special level " + std::to_string(unbuilt) + " cannot start: back to the home screen"));
 
   Press("/GameUI/Canvas/Home/Play");
   session.Run(1);

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/autoplay/every_level.h"
 #include "game/autoplay/fingers.h"
 #include "game/autoplay/gestures.h"
 #include "game/autoplay/solution.h"
@@ -30,7 +30,6 @@
 #include "game/core/stage_controller.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/ui/game_ui_controller.h"
-#include "nlohmann/json.hpp"
 #include "tests/game/support/fake_services.h"
 #include "tests/game/support/game_test.h"
 #include "tests/game/support/stage_session.h"
@@ -70,12 +69,8 @@ std::vector<BuiltLevel> BuiltLevels() {
     if (std::regex_match(file, m, name)) levels.push_back({false, std::stoi(m[1])});
   }
   std::sort(levels.begin(), levels.end(), [](const BuiltLevel& a, const BuiltLevel& b) { return a.number < b.number; });
-  std::ifstream stage(fs::path(TRICKSTER_CONTENT_DIR) / "Stage/Stage.json");
-  const nlohmann::json json = nlohmann::json::parse(stage, nullptr, false, true);
-  if (json.is_object() && json.contains("components"))
-    for (const nlohmann::json& c : json["components"])
-      if (c.value("type", "") == "LevelController" && c.contains("ListLevelSpecials"))
-        for (size_t i = 0; i < c["ListLevelSpecials"].size(); ++i) levels.push_back({true, static_cast<int>(i) + 1});
+  const size_t specials = game::autoplay::SpecialTemplatesIn(TRICKSTER_CONTENT_DIR).size();
+  for (size_t i = 0; i < specials; ++i) levels.push_back({true, static_cast<int>(i) + 1});
   return levels;
 }
 
