@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ struct BuiltLevel {
   bool special = false;
   int number = 0;  // a special level's is its place in the catalogue, from 1
 };
+void PrintTo(const BuiltLevel& level, std::ostream* out) { *out << (level.special ? "special level " : "level ") << level.number; }
 
 // The levels built: every StageLevel/Level_N template of the content folder, in number order
 // (including those built before the levels below them), then every entry of the special-level
