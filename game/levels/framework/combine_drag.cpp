@@ -1,6 +1,7 @@
 #include "game/levels/framework/combine_drag.h"
 
 #include "engine/core/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
@@ -30,6 +31,7 @@ void CombineDrag::HoldGroup(const eng::PointerEvent& e) {
 
 void CombineDrag::OnPointerDown(const eng::PointerEvent& e) {
   SetEnabled(true);
+  pressedAlone_ = !isCombine;
   if (!isCombine) {
     isDrag = true;
     isActived = true;
@@ -45,7 +47,7 @@ void CombineDrag::OnPointerDown(const eng::PointerEvent& e) {
 }
 
 void CombineDrag::OnPointerDrag(const eng::PointerEvent& e) {
-  if (disable) return;
+  if (disable || (isCombine && pressedAlone_)) return;
   if (!isCombine) {
     GetTransform().SetPosition(e.worldPosition + offset);
     if (CarriesGroupBeforeJoin() && Target_Combine) Target_Combine->GetTransform().SetPosition(e.worldPosition + offset_1);
@@ -58,6 +60,23 @@ void CombineDrag::OnPointerUp(const eng::PointerEvent&) {
   isDrag = false;
   eng::GameObject* scaled = isCombine && Target_Combine ? Target_Combine.Get() : &Object();
   press_feedback::Release(*scaled);
+}
+
+void JoinPieces(CombineDrag& a, CombineDrag& b, eng::GameObject& first, eng::GameObject& second, eng::GameObject& group) {
+  for (CombineDrag* piece : {&a, &b}) {
+    piece->SetEnabled(false);
+    piece->SetIsCombine(true);
+  }
+  first.SetParent(&group);
+  second.SetParent(&group);
+}
+
+void FinishGroup(eng::GameObject& group, CombineDrag& a, CombineDrag& b) {
+  if (auto* c = group.GetComponent<eng::Collider>()) c->SetEnabled(true);
+  for (CombineDrag* piece : {&a, &b}) {
+    piece->SetDisable(true);
+    for (eng::Collider* c : piece->Object().GetComponents<eng::Collider>()) c->SetEnabled(false);
+  }
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 //   Cloud             moves the piece alone before the join.
 //   HopNhac           as Cloud, but a combined press also enlarges the group when disabled
 //                     (which then does not move).
+// A piece joined while the finger still drags it is let go by the join: the rest of that drag
+// moves nothing, so the group stays where the level put it.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "game/levels/framework/flag_property.h"
@@ -39,7 +41,17 @@ class CombineDrag : public eng::Component {
 
  private:
   void HoldGroup(const eng::PointerEvent& e);
+
+  bool pressedAlone_ = false;  // the finger down now took the piece before the join
 };
+
+// The two pieces A and B become one group: they stop moving alone (IsCombine; a drag of either now
+// moves GROUP) and FIRST then SECOND go under GROUP. Both components are switched off, which they
+// undo at their next press.
+void JoinPieces(CombineDrag& a, CombineDrag& b, eng::GameObject& first, eng::GameObject& second, eng::GameObject& group);
+// The finished group alone takes a finger: its collider on, its pieces stopped (Disable) and every
+// collider of theirs off.
+void FinishGroup(eng::GameObject& group, CombineDrag& a, CombineDrag& b);
 
 class Cart : public CombineDrag {
   ENG_COMPONENT(Cart)

@@ -80,12 +80,7 @@ void GameManager_Lv24::Update() {
 
 void GameManager_Lv24::JoinCloudAndCart(eng::GameObject& first, eng::GameObject& second) {
   m_isCombine = true;
-  m_cloud->SetEnabled(false);
-  m_cart->SetEnabled(false);
-  m_cloud->SetIsCombine(true);
-  m_cart->SetIsCombine(true);
-  first.SetParent(Target_Combine.Get());
-  second.SetParent(Target_Combine.Get());
+  JoinPieces(*m_cloud, *m_cart, first, second, *Target_Combine);
 }
 
 void GameManager_Lv24::SprinkleTheConfetti() {
@@ -95,12 +90,6 @@ void GameManager_Lv24::SprinkleTheConfetti() {
 }
 
 // From now on only the finished cart takes a finger: its pieces neither move nor take taps.
-void GameManager_Lv24::FinishTheGroup() {
-  if (auto* group = Target_Combine->GetComponent<eng::Collider>()) group->SetEnabled(true);
-  m_cloud->SetDisable(true);
-  m_cart->SetDisable(true);
-  if (auto* c = Cloud->GetComponent<eng::Collider>()) c->SetEnabled(false);
-  if (auto* c = Cart->GetComponent<eng::Collider>()) c->SetEnabled(false);
-}
+void GameManager_Lv24::FinishTheGroup() { FinishGroup(*Target_Combine, *m_cloud, *m_cart); }
 
 }  // namespace game

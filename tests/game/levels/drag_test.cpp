@@ -270,6 +270,22 @@ TEST_F(CombineDragTest, BeforeTheJoinCartCarriesItsGroupAlongAndCloudDoesNot) {
   ExpectAt(cloudGroup, {3, 3});
 }
 
+// The level joins the pieces while the finger still drags one: the join lets it go, so the rest of
+// that drag moves neither the group nor the piece; the next press drags the group.
+TEST_F(CombineDragTest, APieceJoinedMidDragIsLetGoAndTheGroupStaysWhereTheJoinPutIt) {
+  LevelPlay s;
+  CartScene cart(s);
+  s.Hold({-1, 0}, {-1, 1}, 4);
+  cart.Join();
+  s.MoveTo({-1, 1}, {-3, 3}, 4);
+  ExpectAt(cart.group, {0, 1}, "no jump to the finger, no following it");
+  ExpectAt(cart.left, {-1, 1});
+  s.Up({-3, 3});
+  s.Hold({-1, 1}, {-1, 2}, 4);
+  ExpectAt(cart.group, {0, 2}, "a new press drags the group");
+  s.Up({-1, 2});
+}
+
 TEST_F(CombineDragTest, TheEnabledFlagNeverBlocksAndHopNhacPressesItsDisabledGroup) {
   LevelPlay s;
   eng::GameObject* group = s.Point("Box", {0, 0});
