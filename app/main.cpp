@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
   boot.testMode = options.testMode && !autoplay;  // the bot plays the game as it ships
   boot.region = options.region;
   boot.adNetwork = adNetwork.get();
+  if (adNetwork) boot.directAdNetwork = &adNetwork->Direct();
   boot.remoteConfig = *game::ParseFetchOutcome(options.remoteConfig);
   game::Boot(engine, host, boot);
 
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
 
   int code = host.Run(engine, beforeFrame);
   game::MediationSdkSlot::Unregister(adNetwork.get());
+  if (adNetwork) game::DirectSdkSlot::Unregister(&adNetwork->Direct());
   eng::log::Info("Quit after {:.1f} s of game time", engine.GetTime().unscaledTime);
   if (bot) {
     code = bot->ExitCode();

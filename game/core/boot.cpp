@@ -26,6 +26,7 @@ void Boot(eng::Engine& engine, eng::Host& host, const BootOptions& options) {
   GlobalController::SetRegionOverride(options.region);
   GlobalController::ForceTestMode(options.testMode);
   MediationSdkSlot::Register(options.adNetwork);
+  DirectSdkSlot::Register(options.directAdNetwork);
   local_services::Configure({options.dataDir, options.remoteConfig});
   engine.LoadScene("Splash");
 }

@@ -9,6 +9,7 @@ namespace eng {
 class Engine;
 class Host;
 namespace ads {
+class DirectSdk;
 class MediationSdk;
 }
 }
@@ -21,6 +22,8 @@ struct BootOptions {
   std::string region;  // empty: from the system locale
   // The advertisement network the mediation controller drives; none: no advertisements.
   eng::ads::MediationSdk* adNetwork = nullptr;
+  // The network the direct advertisement controller drives; none: no direct advertisements.
+  eng::ads::DirectSdk* directAdNetwork = nullptr;
   FetchOutcome remoteConfig = FetchOutcome::Ok;  // how the local configuration server answers
 };
 

@@ -67,9 +67,13 @@ void GlobalController::ShowBanner() {
   }
 }
 
+// Outside RU the direct network's banner is hidden too, so that it never stays over a popup.
 void GlobalController::HideBanner() {
-  if (!IsRu()) return;
-  if (auto* m = MediationAds::Get()) m->HideBanner();
+  if (IsRu()) {
+    if (auto* m = MediationAds::Get()) m->HideBanner();
+  } else if (auto* d = DirectAds::Get()) {
+    d->HideBanner();
+  }
 }
 
 void GlobalController::ShowMREC() {

@@ -30,4 +30,7 @@ inline constexpr char kLastLogin[] = "LastLogin";
 // Launches so far, counted by the start-up scene.
 inline constexpr char kAppOpenCount[] = "AppOpenCount";
 
+// The remote configuration's "collap_ads_levels" as last fetched, kept for the next launch.
+inline constexpr char kCollapAdsLevels[] = "CollapAdsLevels";
+
 }  // namespace game::pref_key

@@ -1,6 +1,7 @@
 #include "game/core/splash_controller.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/templates.h"
@@ -38,22 +39,24 @@ void SplashController::Start() {
   else GetEngine().GetTweens().Value(0.0f, 1.0f, loadTime, [](float) {}, this).OnComplete(done);
 }
 
-void SplashController::AllowActivation() {
-  if (load_) load_->allowActivation = true;
+void SplashController::AllowActivation(const char* why) {
+  if (!load_ || load_->allowActivation) return;
+  load_->allowActivation = true;
+  eng::log::Info("Opening the stage at {:.1f} s: {}", GetEngine().GetTime().time, why);
 }
 
 void SplashController::Update() {
   if (!load_ || load_->done) return;
   DirectAdNetwork* direct = DirectAds::Get();
   if (isDoneLoading && direct && !direct->IsShowingAppOpenAd()) {
-    AllowActivation();
+    AllowActivation("the loading bar is full");
     return;
   }
   if (direct && showAOA) {
     eng::Ref<SplashController> self(this);
     GlobalController* global = GlobalController::Instance();
     const bool shown = global && global->ShowAOA([self] {
-      if (self) self->AllowActivation();
+      if (self) self->AllowActivation("the app-open advertisement closed");
     });
     showAOA = !shown;
   }

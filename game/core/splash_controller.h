@@ -33,7 +33,8 @@ class SplashController : public eng::Component {
   const std::shared_ptr<eng::AsyncSceneLoad>& Load() const { return load_; }
 
  private:
-  void AllowActivation();
+  // Lets the loaded stage scene open, saying WHY in the log.
+  void AllowActivation(const char* why);
   std::shared_ptr<eng::AsyncSceneLoad> load_;
 };
 

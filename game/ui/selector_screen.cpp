@@ -22,13 +22,11 @@ void SelectorScreen::Reflect(eng::Fields& f) {
 void SelectorScreen::Update() {
   // One slot a frame, in list order, as the network hands advertisements over.
   NativeAdFeed* feed = NativeAds::Get();
-  if (!feed) return;
-  for (const eng::Ref<NativeAdSlot>& slot : listNativeAdsObject) {
-    if (!slot || slot->IsFilled()) continue;
-    if (std::optional<NativeAd> ad = feed->TakeNative(NativeSlot())) {
-      slot->Fill(*ad);
-      ++nativeLoadedCount;
-    }
+  if (!feed || !feed->HasNativeAd(NativeSlot())) return;
+  for (const eng::Ref<NativeAdsObject>& slot : listNativeAdsObject) {
+    if (!slot || slot->HasAd()) continue;
+    feed->ParseNativeAdToSlot(NativeSlot(), *slot);
+    if (slot->HasAd()) ++nativeLoadedCount;
     return;
   }
 }
@@ -65,7 +63,15 @@ eng::GameObject* SelectorScreen::AddEntry() {
 void SelectorScreen::AddNativeSlotAfter(int index) {
   if (!grid || nativeAdsObjectPrefab.empty() || nativeAppearanceRate <= 0 || index % nativeAppearanceRate != 0) return;
   eng::GameObject* object = GetEngine().Instantiate(nativeAdsObjectPrefab.path, &grid->Object());
-  if (NativeAdSlot* slot = object ? object->GetComponent<NativeAdSlot>() : nullptr) listNativeAdsObject.emplace_back(slot);
+  NativeAdsObject* slot = object ? object->GetComponent<NativeAdsObject>() : nullptr;
+  if (!slot) return;
+  listNativeAdsObject.emplace_back(slot);
+  if (NativeAdFeed* feed = NativeAds::Get()) {
+    feed->ParseNativeAdToSlot(NativeSlot(), *slot);
+    if (slot->HasAd()) ++nativeLoadedCount;
+  } else {
+    slot->Parse(nullptr);
+  }
 }
 
 void SelectorScreen::ZoomIn() {

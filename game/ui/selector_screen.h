@@ -14,7 +14,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/ui/native_ad_slot.h"
+#include "game/services/ads/native_ads_object.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ class SelectorScreen : public eng::Component {
   eng::TemplateRef nativeAdsObjectPrefab;
   int nativeAppearanceRate = 1;
 
-  std::vector<eng::Ref<NativeAdSlot>> listNativeAdsObject;
+  std::vector<eng::Ref<NativeAdsObject>> listNativeAdsObject;
   int nativeLoadedCount = 0;
 
   void Reflect(eng::Fields& f) override;
@@ -51,7 +51,8 @@ class SelectorScreen : public eng::Component {
   // Destroys every entry and slot.
   void ClearGrid();
   eng::GameObject* AddEntry();
-  // A slot after the entry just added when INDEX is a multiple of the appearance rate.
+  // A slot after the entry just added when INDEX is a multiple of the appearance rate, filled at
+  // once when an advertisement is ready (else showing its cover).
   void AddNativeSlotAfter(int index);
   // The screen fades in and takes input while its panel zooms in.
   void ZoomIn();

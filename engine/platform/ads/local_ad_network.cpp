@@ -53,7 +53,8 @@ Vec2 PointsOf(AdFormat format) { return format == AdFormat::MRec ? Vec2{300, 250
 }  // namespace
 
 LocalAdNetwork::LocalAdNetwork(Engine& engine, LocalAdSettings settings)
-    : engine_(engine), settings_(std::move(settings)), consent_(settings_.dataDir), fills_(settings_.seed) {
+    : engine_(engine), settings_(std::move(settings)), consent_(settings_.dataDir), fills_(settings_.seed),
+      direct_(std::make_unique<LocalDirectAds>(*this)) {
   engine_.AddFrameHook(this);
 }
 
@@ -70,6 +71,10 @@ bool LocalAdNetwork::Fills() {
     case AdsMode::Off: return false;
   }
   return false;
+}
+
+bool LocalAdNetwork::DisplayFails() {
+  return settings_.mode == AdsMode::Flaky && std::uniform_real_distribution<float>(0, 1)(fills_) >= kFlakyDisplay;
 }
 
 AdInfo LocalAdNetwork::InfoFor(AdFormat format, const std::string& unit, const std::string& placement) const {
@@ -101,6 +106,7 @@ void LocalAdNetwork::FinishInitialization() {
   initialized_ = true;
   const SdkConfiguration configuration{settings_.region, ConsentGeographyFor(settings_.region)};
   Post([this, configuration] { initialized(configuration); });
+  direct_->NetworkReady();
 }
 
 void LocalAdNetwork::AskConsent(std::function<void(bool)> answered) {
@@ -169,8 +175,7 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& unit, const std::s
   if (it == units_.end() || !it->second.ready) return fail("nothing is loaded");
   if (showing_) return fail("another advertisement is on screen");
   it->second.ready = false;  // an advertisement shows once
-  if (settings_.mode == AdsMode::Flaky && std::uniform_real_distribution<float>(0, 1)(fills_) >= kFlakyDisplay)
-    return fail("the creative could not be played");
+  if (DisplayFails()) return fail("the creative could not be played");
   OpenFullscreen(format, unit, info);
   Post([&events, unit, info] {
     events.displayed(unit, info);
@@ -178,8 +183,10 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& unit, const std::s
   });
 }
 
-void LocalAdNetwork::OpenFullscreen(AdFormat format, const std::string& unit, const AdInfo& info) {
-  Showing showing{format, unit, info, Now(), false, engine_.GetTime().timeScale, AdOverlay(engine_, kFullscreenTemplate)};
+void LocalAdNetwork::OpenFullscreen(AdFormat format, const std::string& unit, const AdInfo& info,
+                                    std::function<void()> onClick, std::function<void()> onClose) {
+  Showing showing{format, unit, info, Now(), false, engine_.GetTime().timeScale,
+                  AdOverlay(engine_, kFullscreenTemplate), true, std::move(onClick), std::move(onClose)};
   const Creative& creative = kCreatives[nextCreative_++ % kCreatives.size()];
   AdOverlay& overlay = showing.overlay;
   overlay.SetSprite("Card/Creative", creative.sprite);
@@ -191,6 +198,7 @@ void LocalAdNetwork::OpenFullscreen(AdFormat format, const std::string& unit, co
     if (!network || !network->showing_) return;
     const Showing& s = *network->showing_;
     log::Info("Ad network: {} {} clicked", AdFormatName(s.format), s.unit);
+    if (s.onClick) return network->Post(s.onClick);
     FullscreenEvents& events = network->EventsOf(s.format);
     network->Post([&events, unit = s.unit, info = s.info] { events.clicked(unit, info); });
   };
@@ -234,6 +242,7 @@ void LocalAdNetwork::CloseFullscreen() {
   if (Audio* audio = engine_.GetAudio(); audio && !s.musicWasPaused) audio->Music().UnPause();
   log::Info("Ad network: {} {} closed{}", AdFormatName(s.format), s.unit,
             s.format == AdFormat::Rewarded && !s.rewardGranted ? " before its end, no reward" : "");
+  if (s.onClose) return Post(std::move(s.onClose));
   FullscreenEvents& events = EventsOf(s.format);
   Post([&events, unit = s.unit, info = s.info] { events.hidden(unit, info); });
 }
@@ -347,7 +356,7 @@ float LocalAdNetwork::BottomViewHeight() const {
   float height = 0;
   for (const auto& [key, view] : views_)
     if (view.overlay.IsOpen()) height = std::max(height, view.height);
-  return height;
+  return std::max(height, direct_->BottomViewHeight());
 }
 
 bool LocalAdNetwork::ViewOnScreen(AdFormat format) const {
@@ -361,6 +370,7 @@ bool LocalAdNetwork::ViewOnScreen(AdFormat format) const {
 void LocalAdNetwork::BeforeUpdate(Engine&) {
   AnswerLoads();
   AnswerViewLoads();
+  direct_->AnswerLoads();
   TickFullscreen();
   // Events posted while these run (a listener asking for the next load) wait for the next frame.
   std::vector<std::function<void()>> due;

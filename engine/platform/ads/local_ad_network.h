@@ -21,6 +21,7 @@
 #include "engine/platform/ads/ad_overlay.h"
 #include "engine/platform/ads/consent_store.h"
 #include "engine/platform/ads/local_ad_settings.h"
+#include "engine/platform/ads/local_direct_ads.h"
 #include "engine/platform/ads/mediation_sdk.h"
 
 namespace eng::ads {
@@ -85,6 +86,11 @@ class LocalAdNetwork : public MediationSdk, public FrameHook {
   bool ViewOnScreen(AdFormat format) const;
   const LocalAdSettings& Settings() const { return settings_; }
 
+  // The formats of the network the game uses without mediation, served by this same network: one
+  // full-screen advertisement at a time across both, and one consent answer.
+  LocalDirectAds& Direct() { return *direct_; }
+  const LocalDirectAds& Direct() const { return *direct_; }
+
  private:
   using Key = std::pair<AdFormat, std::string>;
   struct Unit {
@@ -103,6 +109,7 @@ class LocalAdNetwork : public MediationSdk, public FrameHook {
     float height = 0;  // on screen, in units of the 1080 × 1920 reference
     AdOverlay overlay;
   };
+  friend class LocalDirectAds;
   struct Showing {
     AdFormat format;
     std::string unit;
@@ -112,10 +119,15 @@ class LocalAdNetwork : public MediationSdk, public FrameHook {
     float pausedTimeScale = 1;
     AdOverlay overlay;
     bool musicWasPaused = true;
+    // A direct advertisement's own listeners, in place of the mediation events.
+    std::function<void()> onClick;
+    std::function<void()> onClose;
   };
 
   double Now() const { return engine_.GetTime().unscaledTime; }
   bool Fills();
+  // In the flaky mode, some displays fail.
+  bool DisplayFails();
   AdInfo InfoFor(AdFormat format, const std::string& unit, const std::string& placement) const;
   FullscreenEvents& EventsOf(AdFormat format);
   void Post(std::function<void()> event) { queue_.push_back(std::move(event)); }
@@ -127,7 +139,8 @@ class LocalAdNetwork : public MediationSdk, public FrameHook {
   bool IsReady(AdFormat format, const std::string& unit) const;
   void AnswerLoads();
   void Show(AdFormat format, const std::string& unit, const std::string& placement);
-  void OpenFullscreen(AdFormat format, const std::string& unit, const AdInfo& info);
+  void OpenFullscreen(AdFormat format, const std::string& unit, const AdInfo& info,
+                      std::function<void()> onClick = nullptr, std::function<void()> onClose = nullptr);
   void TickFullscreen();
   void CloseFullscreen();
 
@@ -152,6 +165,7 @@ class LocalAdNetwork : public MediationSdk, public FrameHook {
   std::vector<std::function<void()>> queue_;
   // Listeners of the overlays' controls check it, so a press after the network is gone is ignored.
   std::shared_ptr<LocalAdNetwork*> self_ = std::make_shared<LocalAdNetwork*>(this);
+  std::unique_ptr<LocalDirectAds> direct_;
 };
 
 }  // namespace eng::ads

@@ -382,6 +382,8 @@ void MediationAdsController::OnAdRevenuePaidEvent(const std::string&, const eng:
 bool MediationAdsController::ShowAOA(std::function<void()> onClose) {
   eng::ads::MediationSdk* sdk = Sdk();
   if (InTestMode() || !sdk || !UseAOA || isShowingAOA || isRewardShowing || isInterShowing) return false;
+  // The direct network's standby interstitial is a full-screen advertisement too.
+  if (const DirectAdNetwork* direct = DirectAds::Get(); direct && direct->IsShowingInterstitialAd()) return false;
   // Readiness is read right before the show: an advertisement that is not ready is not reported
   // as shown, and leaves no flag set that would refuse every interstitial after it.
   if (!sdk->IsAppOpenAdReady(adUnitIdAOA)) return false;

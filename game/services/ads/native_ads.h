@@ -1,27 +1,27 @@
 #pragma once
-// Native advertisements as the selectors' slots take them: the network that serves them hands
-// over one loaded advertisement of a slot at a time (native_slot in ad_placements.h). A slot that
-// finds none keeps its no-advertisement cover and asks again on later frames.
-#include <optional>
+// Native advertisements as the screens' slots take them: the network that serves them keeps one
+// loaded advertisement per slot name (native_slot in ad_placements.h) and hands it to one
+// NativeAdsObject, which draws it; a slot with none shows its no-advertisement cover.
+#include <memory>
 #include <string>
 
+#include "engine/platform/ads/direct_sdk.h"
 #include "game/core/instance_slot.h"
 
 namespace game {
 
-struct NativeAd {
-  std::string headline;
-  std::string body;
-  std::string callToAction;
-  std::string advertiser;
-  std::string iconSprite;  // a sprite name; empty for none
-};
+class NativeAdsObject;
+
+using NativeAd = std::shared_ptr<eng::ads::DirectNativeAd>;
 
 class NativeAdFeed {
  public:
   virtual ~NativeAdFeed() = default;
-  // A loaded advertisement for SLOT, handed over once; nothing while none has arrived.
-  virtual std::optional<NativeAd> TakeNative(const std::string& slot) = 0;
+  // Whether an advertisement has arrived for SLOT and waits for a screen.
+  virtual bool HasNativeAd(const std::string& slot) const = 0;
+  // Draws SLOT's advertisement in OBJECT, or the no-advertisement state when none has arrived;
+  // an advertisement handed over leaves the slot, and the next one is asked for.
+  virtual void ParseNativeAdToSlot(const std::string& slot, NativeAdsObject& object) = 0;
 };
 using NativeAds = InstanceSlot<NativeAdFeed>;
 

@@ -82,7 +82,11 @@ class FakeDirect : public game::DirectAdNetwork {
   bool showingAoa = false;
   std::function<void()> aoaClose;
 
+  bool showingInter = false;
+
   void LoadBannerAd(bool collapsible) override { log_.Add(std::string("direct LoadBannerAd ") + (collapsible ? "collapsible" : "plain")); }
+  void HideBanner() override { log_.Add("direct HideBanner"); }
+  bool IsShowingInterstitialAd() const override { return showingInter; }
   bool ShowAOAAdIfAvailable(std::function<void()> onClose) override {
     log_.Add("direct ShowAOA");
     if (!aoaAvailable) return false;

@@ -201,12 +201,12 @@ TEST_F(LevelSelectorTest, NativeSlotsFollowEveryThirdEntryAndFillAsAdvertisement
   // Entries and slots in list order: a slot after levels 1, 4, 7, ...
   std::string order;
   for (const eng::GameObject* child : selector().grid->Object().Children())
-    order += child->GetComponent<LevelItem>() ? "L" : child->GetComponent<game::NativeAdSlot>() ? "A" : "?";
+    order += child->GetComponent<LevelItem>() ? "L" : child->GetComponent<game::NativeAdsObject>() ? "A" : "?";
   EXPECT_EQ(order.substr(0, 12), "LALLLALLLALL");
   ASSERT_EQ(selector().listNativeAdsObject.size(), static_cast<size_t>((Levels() + 2) / 3));
   ASSERT_GE(selector().listNativeAdsObject.size(), 3u);
   for (const auto& slot : selector().listNativeAdsObject) {
-    EXPECT_FALSE(slot->IsFilled());
+    EXPECT_FALSE(slot->HasAd());
     EXPECT_TRUE(slot->noAdCover->ActiveSelf()) << "a slot without an advertisement shows its cover";
   }
 
@@ -217,8 +217,9 @@ TEST_F(LevelSelectorTest, NativeSlotsFollowEveryThirdEntryAndFillAsAdvertisement
   EXPECT_EQ(selector().nativeLoadedCount, 2);
   EXPECT_EQ(selector().listNativeAdsObject[0]->txtHeadline->text, "First");
   EXPECT_EQ(selector().listNativeAdsObject[1]->txtHeadline->text, "Second");
-  EXPECT_TRUE(selector().listNativeAdsObject[1]->adView->ActiveSelf());
-  EXPECT_FALSE(selector().listNativeAdsObject[2]->IsFilled());
+  EXPECT_TRUE(selector().listNativeAdsObject[1]->canvas->ActiveSelf());
+  EXPECT_FALSE(selector().listNativeAdsObject[1]->noAdCover->ActiveSelf());
+  EXPECT_FALSE(selector().listNativeAdsObject[2]->HasAd());
 
   natives.Arrive("level_selector", "Late");
   session.Step(2);

@@ -162,7 +162,7 @@ TEST_F(ScreensRender, RatingPopup) {
 TEST_F(ScreensRender, LevelSelector) {
   PlaceStage(5, {1, 2, 3, 4});
   selector_testing::ScriptedNatives natives;
-  natives.Arrive("level_selector", {"小小厨房", "今天做什么菜?", "打开", "", "emoji_icecream"});
+  natives.Arrive("level_selector", "甜甜蛋糕店，做个生日蛋糕", "ad_native_cake");
   GlobalController::CurrentLevelIndex = 1;  // the list starts at its top
   GlobalController::CurrentStage = StageScreen::LevelSelector;
   ui->SwitchStageUI(true);
@@ -185,7 +185,7 @@ TEST_F(ScreensRender, SpecialLevelSelector) {
   data.ListLevelSpecialPlayed = {0};
   game::LevelController::Instance()->ListLevelSpecials = catalogue;
   selector_testing::ScriptedNatives natives;
-  natives.Arrive("special_selector", {"猫咪乐园", "和猫咪一起玩", "打开", "", "emoji_cat"});
+  natives.Arrive("special_selector", "猫咪藏在哪儿？快来找找", "ad_native_cat");
   ui->ShowSpecialLevelSelector();
   Run(0.8);
   Save("special_selector");

@@ -12,7 +12,9 @@
 #include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
 #include "game/services/ads/ad_networks.h"
+#include "engine/platform/ads/local_direct_ads.h"
 #include "game/services/ads/native_ads.h"
+#include "game/services/ads/native_ads_object.h"
 #include "game/ui/game_ui_controller.h"
 #include "tests/game/support/fake_services.h"
 #include "tests/game/support/game_test.h"
@@ -47,16 +49,25 @@ class ScriptedNatives : public game::NativeAdFeed {
   ScriptedNatives() { game::NativeAds::Register(this); }
   ~ScriptedNatives() override { game::NativeAds::Unregister(this); }
   std::vector<std::pair<std::string, game::NativeAd>> ready;
-  void Arrive(const std::string& slot, game::NativeAd ad) { ready.push_back({slot, std::move(ad)}); }
-  void Arrive(const std::string& slot, const std::string& headline) { Arrive(slot, {headline, "", "", "", ""}); }
-  std::optional<game::NativeAd> TakeNative(const std::string& slot) override {
+  void Arrive(const std::string& slot, const std::string& headline, const std::string& sprite = "ad_native_cake",
+              int width = 1200, int height = 627) {
+    ready.push_back({slot, std::make_shared<eng::ads::HouseNativeAd>(
+                               headline, std::vector<eng::ads::NativeTexture>{{sprite, width, height}})});
+  }
+  bool HasNativeAd(const std::string& slot) const override {
+    for (const auto& [name, ad] : ready)
+      if (name == slot) return true;
+    return false;
+  }
+  void ParseNativeAdToSlot(const std::string& slot, game::NativeAdsObject& object) override {
     for (auto it = ready.begin(); it != ready.end(); ++it)
       if (it->first == slot) {
         game::NativeAd ad = it->second;
         ready.erase(it);
-        return ad;
+        object.Parse(ad);
+        return;
       }
-    return std::nullopt;
+    object.Parse(nullptr);
   }
 };
 
