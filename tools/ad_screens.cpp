@@ -1,6 +1,9 @@
 // Draws the local advertisement network's screens in the running game, headless at 540 × 960, for
 // docs/screens/. What it draws depends on the region, as a player there would meet it:
-//   ad_screens DIR               an interstitial and a rewarded video, mid-countdown
+//   ad_screens DIR               the direct network's app-open advertisement over the start-up
+//                                scene, an interstitial and a rewarded video mid-countdown, the
+//                                collapsible banner under the end screen of a win (large, then
+//                                collapsed) and a native advertisement in the level selector
 //   ad_screens DIR --region RU   the banner under a level, the rectangle under the end screen
 //                                of its win, and an app-open advertisement
 //   ad_screens DIR --region DE   the consent question of the GDPR geography
@@ -26,6 +29,7 @@
 #include "game/core/level_controller.h"
 #include "game/core/stage_controller.h"
 #include "game/services/ads/mediation_ads_controller.h"
+#include "game/ui/game_ui_controller.h"
 
 namespace {
 
@@ -67,10 +71,12 @@ class SolutionPlay {
   std::unique_ptr<game::autoplay::Gesture> gesture_;
 };
 
-void PressClose(eng::ads::LocalAdNetwork& ads) {
-  if (const eng::ads::AdOverlay* overlay = ads.FullscreenOverlay())
-    if (eng::GameObject* close = overlay->Find("Close")) close->GetComponent<eng::Button>()->onClick.Invoke();
+void Press(const eng::ads::AdOverlay* overlay, const char* control) {
+  if (overlay)
+    if (eng::GameObject* button = overlay->Find(control)) button->GetComponent<eng::Button>()->onClick.Invoke();
 }
+
+void PressClose(eng::ads::LocalAdNetwork& ads) { Press(ads.FullscreenOverlay(), "Close"); }
 
 }  // namespace
 
@@ -106,6 +112,7 @@ int main(int argc, char** argv) {
   boot.dataDir = data;
   boot.region = region;
   boot.adNetwork = &ads;
+  boot.directAdNetwork = &ads.Direct();
   game::Boot(engine, host, boot);
 
   auto save = [&](const char* name) {
@@ -135,12 +142,33 @@ int main(int argc, char** argv) {
         {3.0, [&] { PressClose(ads); }},
         {0.5, [&] { global->ShowRewardedVideo([] { eng::log::Info("Rewarded"); }, "Hint"); }},
         {2.2, [&] { save("ad_rewarded.png"); }},
+        {0.0, [&] { PressClose(ads); }},
+        {0.5, [&] { solution.Begin(engine); }},
+        {8.0, [&] { save("ad_collapsible_banner.png"); }},
+        {0.0, [&] { Press(ads.Direct().BannerOnScreen(), "Frame/Collapse"); }},
+        {1.0, [&] { save("ad_collapsible_banner_collapsed.png"); }},
+        {0.0, [&] { game::GameUIController::Instance()->ShowLevelSelector(); }},
+        {1.5, [&] { save("ad_native_level_selector.png"); }},
     };
   }
 
   size_t next = 0;
   double since = -1;
+  double appOpenSince = -1;
+  bool appOpenDone = region == "DE";
   host.Run(engine, [&](eng::Engine& e) {
+    // Outside RU the start-up scene shows the direct network's app-open advertisement (in RU the
+    // mediation network's) and holds the stage until it is closed.
+    if (!appOpenDone) {
+      const auto fullscreen = ads.Fullscreen();
+      if (!fullscreen || fullscreen->format != eng::ads::AdFormat::AppOpen) return;
+      if (appOpenSince < 0) appOpenSince = e.GetTime().unscaledTime;
+      if (e.GetTime().unscaledTime - appOpenSince < 1.2) return;
+      if (region != "RU") save("ad_app_open.png");
+      PressClose(ads);
+      appOpenDone = true;
+      return;
+    }
     // The consent question comes before the stage; everything else waits for a level on screen.
     const bool ready = region == "DE" ? e.GetTime().frameCount > 5
                                       : game::LevelController::Instance() && game::LevelController::Instance()->Level;

@@ -28,6 +28,10 @@ bool AdCloser::Busy(eng::Engine& engine) {
     overlay = network->FullscreenOverlay();
     control = "Close";
     ++closed_;
+  } else if (network->Direct().BannerExpanded()) {
+    // The collapsible banner's large look covers the bottom of the screen: collapse it.
+    overlay = network->Direct().BannerOnScreen();
+    control = "Frame/Collapse";
   } else {
     return false;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The bot meets the advertisement network's screens as a player does: it agrees to the consent
-// question, and it waits for a full-screen advertisement's close control (for a rewarded video,
-// for its countdown to end, so the reward is earned) and presses it, through the input system.
+// question, it waits for a full-screen advertisement's close control (for a rewarded video, for
+// its countdown to end, so the reward is earned) and presses it, and it collapses the collapsible
+// banner, all through the input system.
 #include <memory>
 
 #include "game/autoplay/fingers.h"

@@ -376,9 +376,9 @@ TEST_F(StageFlowTest, AdvertisementWrappersRouteByRegionAndSkipInTestMode) {
       {"RU", false, {"mediation ShowBanner", "mediation ShowMREC", "mediation ShowInter",
                      "mediation ShowRewarded Hint", "rewarded", "mediation ShowAOA", "mediation HideBanner"}},
       {"US", false, {"direct LoadBannerAd plain", "direct LoadBannerAd collapsible", "mediation ShowInter",
-                     "mediation ShowRewarded Hint", "rewarded", "direct ShowAOA"}},
+                     "mediation ShowRewarded Hint", "rewarded", "direct ShowAOA", "direct HideBanner"}},
       {"RU", true, {"rewarded", "mediation HideBanner"}},
-      {"US", true, {"rewarded"}},
+      {"US", true, {"rewarded", "direct HideBanner"}},
   };
   for (const Case& c : cases) {
     session.NewEngine();
