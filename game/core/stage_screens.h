@@ -25,6 +25,9 @@ class StageScreens {
   virtual void HideLevelSelector() = 0;
   virtual void ShowSpecialLevelSelector() = 0;
   virtual void HideSpecialLevelSelector() = 0;
+  // Shows the in-game bar's hint control again, which showing a hint hid: a level that has moved
+  // on to its next step offers the hint for that step.
+  virtual void ShowHintControl() {}
 };
 using Screens = InstanceSlot<StageScreens>;
 

@@ -232,6 +232,10 @@ void GameUIController::HideSpecialLevelSelector() {
   if (specialSelectorUI) specialSelectorUI->Hide();
 }
 
+void GameUIController::ShowHintControl() {
+  if (inGameBar) inGameBar->ShowHintControl();
+}
+
 // ---- Coins, shop, settings ----------------------------------------------------------------------
 
 void GameUIController::UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback) {

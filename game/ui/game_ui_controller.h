@@ -69,6 +69,7 @@ class GameUIController : public eng::Component, public StageScreens {
   void HideLevelSelector() override;
   void ShowSpecialLevelSelector() override;
   void HideSpecialLevelSelector() override;
+  void ShowHintControl() override;
 
   // ---- For levels, the shop and the controls -------------------------------------------------
   void ShowUILevel7(int level);

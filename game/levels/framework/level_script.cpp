@@ -75,4 +75,17 @@ void PlayThen(SkeletonAnimController* character, std::string_view anim, std::fun
     then();
 }
 
+void PlayThenShow(const eng::Ref<SkeletonAnimController>& character, std::string_view first, std::string next,
+                  bool loopNext, const eng::Ref<eng::GameObject>& shown) {
+  PlayThen(character.Get(), first, [character, next = std::move(next), loopNext, shown] {
+    if (shown) shown->SetActive(true);
+    if (character) character->PlayAnim(next, loopNext);
+  });
+}
+
+void SetColliders(eng::GameObject* object, bool enabled) {
+  if (!object) return;
+  for (eng::Collider* c : object->GetComponents<eng::Collider>()) c->SetEnabled(enabled);
+}
+
 }  // namespace game::level_script

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/assets/asset_library.h"
@@ -92,5 +93,13 @@ void SetTapArea(eng::GameObject& object, eng::Vec2 size, std::optional<eng::Vec2
 
 // CHARACTER plays ANIM once and THEN runs when it ends; without a character THEN runs at once.
 void PlayThen(SkeletonAnimController* character, std::string_view anim, std::function<void()> then);
+
+// A character's reaction that brings out the found object: CHARACTER plays FIRST once; when it
+// ends, SHOWN appears and the character goes on with NEXT (looping when told).
+void PlayThenShow(const eng::Ref<SkeletonAnimController>& character, std::string_view first, std::string next,
+                  bool loopNext, const eng::Ref<eng::GameObject>& shown);
+
+// Every collider of OBJECT switched on or off; nothing without an object.
+void SetColliders(eng::GameObject* object, bool enabled);
 
 }  // namespace game::level_script

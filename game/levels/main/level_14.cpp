@@ -9,8 +9,7 @@
 #include "game/levels/framework/level_script.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/framework/target_controller.h"
-#include "game/ui/game_ui_controller.h"
-#include "game/ui/in_game_bar.h"
+#include "game/levels/framework/hint_offer.h"
 
 namespace game {
 
@@ -131,7 +130,7 @@ void GameManager::HintTheNextLetter(bool letterWentIn) {
     hint->DiemDich_4 = hintDrop;
   }
   if (!letterWentIn || !hint->isHinting) return;  // a hint not bought yet is still on offer
-  if (GameUIController* ui = GameUIController::Instance(); ui && ui->inGameBar) ui->inGameBar->ShowHintControl();
+  hint_offer::ShowTheHintControlAgain();
 }
 
 }  // namespace game

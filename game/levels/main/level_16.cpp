@@ -6,7 +6,7 @@
 #include "game/levels/framework/level_script.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/presentation/sound_effects.h"
-#include "game/ui/game_ui_controller.h"
+#include "game/levels/framework/hint_offer.h"
 
 namespace game {
 
@@ -86,7 +86,7 @@ void GameManager_Lv16::ReOfferHint() {
     level->DiemDich = *c.hintPoint;
     break;
   }
-  if (GameUIController* ui = GameUIController::Instance(); ui && ui->inGameBar) ui->inGameBar->ShowHintControl();
+  hint_offer::ShowTheHintControlAgain();
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/main/level_18_chai.h"
 #include "game/levels/main/level_18_pour_solver.h"
-#include "game/ui/game_ui_controller.h"
+#include "game/levels/framework/hint_offer.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void GameManager_Lv18::ReOfferHint() {
         level->DiemTap.Reset(&bottle->Object());
       }
   }
-  if (GameUIController* ui = GameUIController::Instance(); ui && ui->inGameBar) ui->inGameBar->ShowHintControl();
+  hint_offer::ShowTheHintControlAgain();
 }
 
 }  // namespace game

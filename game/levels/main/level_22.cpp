@@ -7,8 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/framework/target_controller.h"
-#include "game/ui/game_ui_controller.h"
-#include "game/ui/in_game_bar.h"
+#include "game/levels/framework/hint_offer.h"
 
 namespace game {
 
@@ -66,7 +65,7 @@ void GameManager_Lv22::OfferTheDiamondsHint() {
   root->hintType = HintType::MoveWithTwoPoints;
   root->DiemDau = Diamond;
   root->DiemDich = Hint_Setting;
-  if (GameUIController* ui = GameUIController::Instance(); ui && ui->inGameBar) ui->inGameBar->ShowHintControl();
+  hint_offer::ShowTheHintControlAgain();
 }
 
 void GameManager_Lv22::SetTheDiamond() {

@@ -77,8 +77,9 @@ std::vector<BuiltLevel> BuiltLevels() {
 }
 
 // The gesture of a hint of taps: a tap where the pressing hand stands, taps on the two points the
-// hand taps in turn, two fingers held where the two pressing hands stand, or the phone turned or
-// shaken as its icon shows. False for a hint that drags.
+// hand taps in turn, two fingers held where the two pressing hands stand, a tap and then a drag
+// from the same point, or the phone turned or shaken as its icon shows. False for a hint that only
+// drags.
 bool CopyStillHint(const game::SingleLevelController& level, Fingers& fingers, testing_support::StageSession& session) {
   switch (level.hintType) {
     case game::HintType::Tap: {
@@ -109,6 +110,26 @@ bool CopyStillHint(const game::SingleLevelController& level, Fingers& fingers, t
       session.Run(kTwoFingerHold);
       fingers.LetGo();
       session.Step(2);
+      return true;
+    }
+    case game::HintType::TapAndDrag: {  // the hand taps a point, then carries what is there away
+      session.Run(1.2);
+      const eng::Camera* camera = session->MainCamera();
+      const eng::Vec2 from = level.DiemTapDau->GetTransform().Position().xy();
+      const eng::Vec2 to = level.DiemDragDich->GetTransform().Position().xy();
+      fingers.Down(0, camera->WorldToScreen(from));
+      session.Step(2);
+      fingers.Up(0);
+      session.Step(15);
+      fingers.Down(0, camera->WorldToScreen(from));
+      session.Step();
+      constexpr int kFrames = 30;
+      for (int i = 1; i <= kFrames; ++i) {
+        fingers.Move(0, camera->WorldToScreen(from + (to - from) * (static_cast<float>(i) / kFrames)));
+        session.Step();
+      }
+      fingers.Up(0);
+      session.Step(10);
       return true;
     }
     case game::HintType::Icon_Rotation:

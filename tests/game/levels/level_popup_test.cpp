@@ -1,0 +1,92 @@
+// The level popup: open, it switches off the colliders of what lies behind it; a press on one of
+// its own objects keeps it open, and one anywhere else, or on empty ground, closes it and switches
+// them on again. A mouse press and a finger landing both count.
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "game/levels/framework/level_popup.h"
+#include "tests/game/support/game_test.h"
+#include "tests/game/support/level_play.h"
+
+namespace {
+
+using eng::Vec2;
+using testing_support::LevelPlay;
+
+class LevelPopUpTest : public testing_support::GameTest {
+ protected:
+  void SetUp() override {
+    popUp.panel.Reset(s.engine->CreateObject("Panel", s.level));
+    body = s.Box("Body", {0, 0, 0});
+    body->SetParent(popUp.panel.Get());
+    button = s.Box("Button", {1, 0, 0});
+    button->SetParent(popUp.panel.Get());
+    behind = s.Box("Behind", {-3, 0, 0});
+    popUp.own = {eng::Ref<eng::GameObject>(body), eng::Ref<eng::GameObject>(button)};
+    popUp.behind = {eng::Ref<eng::GameObject>(behind)};
+    popUp.Open();
+  }
+  bool BehindTakesTouches() const { return behind->GetComponent<eng::Collider>()->Enabled(); }
+  // A press at AT, and whether the popup closed on it in that frame.
+  bool ClosesOnPressAt(Vec2 at) {
+    s.engine->GetInput().InjectPointerDown(0, s.camera->WorldToScreen(at));
+    s.engine.Step();
+    const bool closed = popUp.CloseOnPressOutside(*s.engine);
+    s.Up(at);
+    return closed;
+  }
+
+  LevelPlay s;
+  game::LevelPopUp popUp;
+  eng::GameObject* body = nullptr;
+  eng::GameObject* button = nullptr;
+  eng::GameObject* behind = nullptr;
+};
+
+TEST_F(LevelPopUpTest, OpenItSwitchesOffWhatLiesBehindIt) {
+  EXPECT_TRUE(popUp.IsOpen());
+  EXPECT_TRUE(popUp.panel->ActiveSelf());
+  EXPECT_FALSE(BehindTakesTouches());
+}
+
+TEST_F(LevelPopUpTest, APressOnItsOwnObjectsKeepsItOpen) {
+  EXPECT_FALSE(ClosesOnPressAt({0, 0}));
+  EXPECT_FALSE(ClosesOnPressAt({1.4f, 0.4f}));
+  EXPECT_TRUE(popUp.IsOpen());
+  EXPECT_FALSE(BehindTakesTouches());
+}
+
+TEST_F(LevelPopUpTest, APressElsewhereClosesItAndWhatLiesBehindTakesTouchesAgain) {
+  struct Case {
+    const char* where;
+    Vec2 at;
+  };
+  for (const Case& c : {Case{"empty ground", {0, 4}}, Case{"what lies behind", {-3, 0}}}) {
+    SCOPED_TRACE(c.where);
+    popUp.Open();
+    EXPECT_TRUE(ClosesOnPressAt(c.at));
+    EXPECT_FALSE(popUp.IsOpen());
+    EXPECT_FALSE(popUp.panel->ActiveSelf());
+    EXPECT_TRUE(BehindTakesTouches());
+  }
+}
+
+// Only the frame a press begins counts: a finger held down, or a frame without a press, does not.
+TEST_F(LevelPopUpTest, OnlyThePressItselfIsLookedAt) {
+  s.engine->GetInput().InjectPointerDown(0, s.camera->WorldToScreen({0, 0}));
+  s.engine.Step();
+  s.Move({0, 4});
+  EXPECT_FALSE(popUp.PressedOutside(*s.engine)) << "a held finger dragged off it";
+  s.Up({0, 4});
+  EXPECT_FALSE(popUp.PressedOutside(*s.engine));
+  EXPECT_TRUE(popUp.IsOpen());
+}
+
+TEST_F(LevelPopUpTest, AClosedPopUpIgnoresPresses) {
+  popUp.Close();
+  EXPECT_FALSE(ClosesOnPressAt({0, 4}));
+  EXPECT_FALSE(popUp.panel->ActiveSelf());
+}
+
+}  // namespace
