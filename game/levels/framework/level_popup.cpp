@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/ui_element.h"
 #include "game/levels/framework/level_script.h"
 #include "game/presentation/camera_controller.h"
 
@@ -38,6 +39,9 @@ bool LevelPopUp::OutsideAt(eng::Engine& engine, eng::Vec2 screen) const {
 
 bool LevelPopUp::PressedOutside(eng::Engine& engine) const {
   const eng::Input& input = engine.GetInput();
+  // A press the interface took (the in-game bar's hint or settings control) is no press on the
+  // level: the panel stays open under the hint it buys.
+  if (const eng::GameObject* taken = input.PressedObject(0); taken && taken->GetComponent<eng::UIElement>()) return false;
   bool outside = false;
   if (input.TouchCount() > 0 && input.GetTouch(0).phase == eng::TouchPhase::Began)
     outside = OutsideAt(engine, input.GetTouch(0).position);

@@ -1,10 +1,13 @@
 // The level popup: open, it switches off the colliders of what lies behind it; a press on one of
 // its own objects keeps it open, and one anywhere else, or on empty ground, closes it and switches
-// them on again. A mouse press and a finger landing both count.
+// them on again. A mouse press and a finger landing both count; one the interface takes does not.
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/levels/framework/level_popup.h"
 #include "tests/game/support/game_test.h"
 #include "tests/game/support/level_play.h"
@@ -81,6 +84,24 @@ TEST_F(LevelPopUpTest, OnlyThePressItselfIsLookedAt) {
   s.Up({0, 4});
   EXPECT_FALSE(popUp.PressedOutside(*s.engine));
   EXPECT_TRUE(popUp.IsOpen());
+}
+
+// The in-game bar's controls are drawn over the stage: buying a hint while the popup is open
+// leaves it open, so the hint can show what to do on it.
+TEST_F(LevelPopUpTest, APressTheInterfaceTakesLeavesItOpen) {
+  eng::GameObject* bar = s.engine->CreateObject("Interface");
+  bar->AddComponent<eng::Canvas>();
+  eng::GameObject* control = s.engine->CreateObject("Hint", bar);
+  auto* rect = control->AddComponent<eng::UIRect>();
+  rect->anchoredPosition = {0, 800};  // near the top of the screen, over empty ground
+  rect->sizeDelta = {200, 200};
+  control->AddComponent<eng::Image>();
+  s.engine.Step();
+  const Vec2 at = s.camera->ScreenToWorld({540, 160});
+  EXPECT_FALSE(ClosesOnPressAt(at));
+  EXPECT_TRUE(popUp.IsOpen());
+  control->SetActive(false);
+  EXPECT_TRUE(ClosesOnPressAt(at)) << "the same spot without the control is empty ground";
 }
 
 TEST_F(LevelPopUpTest, AClosedPopUpIgnoresPresses) {
