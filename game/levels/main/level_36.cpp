@@ -24,13 +24,6 @@ void GameController_Lv36::Update() {
   if (CaiNo_tap && CaiNo_tap->IsTap() && !isWon) level_script::PassOnce(isWon, CaiNo.Get(), e_get.Get());
 }
 
-void GameController_Lv36::RollIn() {
-  eng::Ref<GameController_Lv36> self(this);
-  level_script::PlayThen(GirlAnim.Get(), "After1", [self] {
-    if (!self) return;
-    if (self->CaiNo) self->CaiNo->SetActive(true);
-    if (self->GirlAnim) self->GirlAnim->PlayAnim("After2", true);
-  });
-}
+void GameController_Lv36::RollIn() { level_script::PlayThenShow(GirlAnim, "After1", "After2", true, CaiNo); }
 
 }  // namespace game

@@ -66,12 +66,7 @@ void GameController_Lv38::SleepGoesOut() {
 void GameController_Lv38::WakeUp() {
   if (effectSleep) effectSleep->SetActive(false);
   if (CaiChao) CaiChao->SetActive(false);
-  eng::Ref<GameController_Lv38> self(this);
-  level_script::PlayThen(HappyAnim.Get(), "After1", [self] {
-    if (!self) return;
-    if (self->Star) self->Star->SetActive(true);
-    if (self->HappyAnim) self->HappyAnim->PlayAnim("After2", false);
-  });
+  level_script::PlayThenShow(HappyAnim, "After1", "After2", false, Star);
 }
 
 }  // namespace game
