@@ -7,9 +7,8 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
+#include "game/levels/framework/hint_offer.h"
 #include "game/levels/framework/single_level_controller.h"
-#include "game/ui/game_ui_controller.h"
-#include "game/ui/in_game_bar.h"
 
 namespace game {
 
@@ -69,7 +68,7 @@ void GameManager_Lv27::TurnTheSlice() {
 }
 
 void GameManager_Lv27::HintTheNextDrops(bool caught) {
-  auto* hint = Object().GetComponentInParent<SingleLevelController>();
+  SingleLevelController* hint = hint_offer::LevelOf(*this);
   if (!hint || !hintDrop || quantity >= kDropsNeeded) return;
   std::vector<eng::Ref<eng::GameObject>> next;
   for (const eng::Ref<Drag3>& drop : m_drops)
@@ -100,7 +99,7 @@ void GameManager_Lv27::HintTheNextDrops(bool caught) {
       break;
   }
   if (!caught || !hint->isHinting) return;  // a hint not bought yet is still on offer
-  if (GameUIController* ui = GameUIController::Instance(); ui && ui->inGameBar) ui->inGameBar->ShowHintControl();
+  hint_offer::ShowTheHintControlAgain();
 }
 
 }  // namespace game

@@ -4,10 +4,9 @@
 #include "engine/core/game_object.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
+#include "game/levels/framework/hint_offer.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/framework/target_controller.h"
-#include "game/ui/game_ui_controller.h"
-#include "game/ui/in_game_bar.h"
 
 namespace game {
 
@@ -77,13 +76,13 @@ void GameManager_Lv29::Join(eng::GameObject& first, eng::GameObject& second) {
 }
 
 void GameManager_Lv29::OfferTheHorsesHint() {
-  auto* hint = Object().GetComponentInParent<SingleLevelController>();
+  SingleLevelController* hint = hint_offer::LevelOf(*this);
   if (!hint || m_isCombine_1 || !Ngua_1) return;
   hint->hintType = HintType::MoveWithTwoPoints;
   hint->DiemDau = Ngua;
   hint->DiemDich = Ngua_1;
   if (!hint->isHinting) return;  // a hint not bought yet is still on offer
-  if (GameUIController* ui = GameUIController::Instance(); ui && ui->inGameBar) ui->inGameBar->ShowHintControl();
+  hint_offer::ShowTheHintControlAgain();
 }
 
 // From now on only the finished merry-go-round takes a finger: its pieces neither move nor take taps.
