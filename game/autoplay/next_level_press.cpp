@@ -17,6 +17,9 @@ constexpr char kPlay[] = "/GameUI/Canvas/Home/Play";
 constexpr char kNext[] = "/GameUI/Canvas/ResultLabel/Win/Next";
 constexpr char kRatePrompt[] = "GameUI/Canvas/RateUs";
 constexpr char kFiveStars[] = "/GameUI/Canvas/RateUs/Panel/Stars/Star5";
+constexpr char kOffer[] = "GameUI/Canvas/SpecialLevelOffer";
+constexpr char kOfferSkipControl[] = "Panel/Skip";
+constexpr char kSkipOffer[] = "/GameUI/Canvas/SpecialLevelOffer/Panel/Skip";
 
 std::unique_ptr<Gesture> TapOn(const char* path) {
   Step step;
@@ -32,7 +35,14 @@ NextLevelPress::NextLevelPress(eng::Engine& engine)
   if (const LevelController* levels = LevelController::Instance()) previous_ = levels->Level;
 }
 
-const char* NextLevelPress::ControlOnScreen() {
+const char* NextLevelPress::ControlOnScreen(eng::Engine& engine) {
+  // The special-level offer over the win screen: skipped once its skip control has come.
+  if (const eng::GameObject* offer = engine.ActiveScene().Find(kOffer); offer && offer->ActiveInHierarchy()) {
+    const eng::GameObject* skip = offer->Find(kOfferSkipControl);
+    const auto* group = offer->GetComponent<eng::CanvasGroup>();
+    const bool ready = skip && skip->ActiveInHierarchy() && group && group->interactable && group->blocksRaycasts;
+    return ready ? kSkipOffer : "";
+  }
   const StageController* stage = StageController::Instance();
   if (stage && stage->EndScreenShown()) return kNext;
   if (GlobalController::CurrentStage == StageScreen::Home) return kPlay;
@@ -61,7 +71,7 @@ bool NextLevelPress::Tick(eng::Engine& engine) {
   }
   const double now = engine.GetTime().time;
   const bool moving = engine.SceneLoadCount() != loadsBefore_ || engine.SceneLoadPending() || RatePromptUp(engine);
-  const char* control = ControlOnScreen();
+  const char* control = ControlOnScreen(engine);
   if (!moving && *control && (pressedAt_ < 0 || now - pressedAt_ > kPressAgainAfter)) {
     pressedAt_ = now;
     tap_ = TapOn(control);

@@ -1,8 +1,9 @@
 #pragma once
 // Between two levels of a run the bot does what a player does: it presses the home screen's play
-// control or the end screen's next control, gives the rating prompt five stars when it asks, and
-// waits for the next level to be placed. A press that the screen was not ready for yet (still
-// fading in) is made again after a while, as a player would press again.
+// control or the end screen's next control, gives the rating prompt five stars when it asks, skips
+// the special-level offer once its skip control has come, and waits for the next level to be
+// placed. A press that the screen was not ready for yet (still fading in) is made again after a
+// while, as a player would press again.
 #include <memory>
 
 #include "engine/core/ref.h"
@@ -30,7 +31,7 @@ class NextLevelPress {
 
  private:
   // The control that moves on from what is on screen, or "" when there is nothing to press.
-  static const char* ControlOnScreen();
+  static const char* ControlOnScreen(eng::Engine& engine);
   static bool RatePromptUp(eng::Engine& engine);
 
   Fingers fingers_;

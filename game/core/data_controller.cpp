@@ -1,5 +1,7 @@
 #include "game/core/data_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
@@ -126,6 +128,12 @@ void DataController::CountDailyLogin() {
 void DataController::SaveData() {
   Prefs().SetString(dataName, eng::ToJson(Data));
   Prefs().Save();
+}
+
+void DataController::RecordSpecialLevelPlayed(int index) {
+  std::vector<int>& played = Data.ListLevelSpecialPlayed;
+  if (std::find(played.begin(), played.end(), index) == played.end()) played.push_back(index);
+  SaveData();
 }
 
 void DataController::SaveStats() {

@@ -35,6 +35,9 @@ class DataController : public eng::Component {
   // Writes the progress record and flushes the store.
   void SaveData();
   void SaveStats();
+  // Special level INDEX (0-based) is among those played, once, and saved: its selector entry
+  // opens for good and it is offered no more.
+  void RecordSpecialLevelPlayed(int index);
 
  private:
   eng::PrefStore& Prefs();

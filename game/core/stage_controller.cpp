@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/templates.h"
 #include "engine/storage/prefs.h"
 #include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
@@ -235,11 +236,50 @@ void StageController::Next() {
   const int levelIndex = data ? data->Data.LevelIndex : 0;
   StageScreens* screens = Screens::Get();
   if (levelIndex % 4 != 0 || GlobalController::IsRated || !screens) {
-    NextLevel();
+    NextAfterRating();
     return;
   }
   eng::Ref<StageController> self(this);
-  screens->ShowRateUs([self] { if (self) self->NextLevel(); }, [self] { if (self) self->NextLevelAfterRate(); });
+  screens->ShowRateUs([self] { if (self) self->NextAfterRating(); }, [self] { if (self) self->NextAfterRating(); });
+}
+
+void StageController::NextAfterRating() {
+  StageScreens* screens = Screens::Get();
+  const int offered = screens ? SpecialLevelToOffer() : -1;
+  if (offered < 0) {
+    NextLevel();
+    return;
+  }
+  // The offer's events and its accept read the entry from here.
+  GlobalController::CurrentLevelSpecialIndex = offered;
+  eng::Ref<StageController> self(this);
+  screens->ShowSpecialLevelOffer(LevelController::Instance()->ListLevelSpecials[offered],
+                                 [self] { if (self) self->AfterSpecialLevelOffer(); });
+}
+
+int StageController::SpecialLevelToOffer() {
+  if (!willShowSpecialPopupIfAny || GlobalController::CurrentLevelType != LevelType::Main) return -1;
+  const LevelController* lc = LevelController::Instance();
+  if (!lc) return -1;
+  const int offered = GetRandomSpecialLevelID();
+  const int offerable = std::min(SpecialLevelLimit, static_cast<int>(lc->ListLevelSpecials.size()));
+  if (offered < 0 || offered >= offerable) return -1;
+  // A special level listed but not built yet is not offered, as its selector leaves it out.
+  const LevelAsset& entry = lc->ListLevelSpecials[offered];
+  if (entry.Prefab.empty() || !GetEngine().GetTemplates().Exists(entry.Prefab.path)) return -1;
+  return offered;
+}
+
+void StageController::AfterSpecialLevelOffer() {
+  if (GlobalController::CurrentLevelType != LevelType::Special) {
+    NextLevel();
+    return;
+  }
+  // Played from the offer as from its selector: recorded, so its entry opens and it is not
+  // offered again.
+  const int special = GlobalController::CurrentLevelSpecialIndex;
+  if (DataController* data = DataController::Instance()) data->RecordSpecialLevelPlayed(special);
+  ForceStartLevelSpecial(special + 1);
 }
 
 void StageController::NextLevel() {

@@ -71,6 +71,13 @@ class StageController : public eng::Component {
   eng::Co EndSequence(bool win);
   eng::Co EndScreenSequence(bool win);
   void CheckWillShowSpecialLevelPopup();
+  // After the win screen (and the rating popup, if it came): the special-level offer when one is
+  // due, else the next level.
+  void NextAfterRating();
+  // The catalogue index of the special level to offer now, or -1 for none.
+  int SpecialLevelToOffer();
+  // The offer closed: an accepted one plays its special level, a skipped one goes on as without it.
+  void AfterSpecialLevelOffer();
   void ReturnHomeFromALevelThatCannotStart();
   void LevelBreak(std::function<void()> callback, bool hideCover);
   void RequestInterstitialWhileShowing();

@@ -1,12 +1,14 @@
 #pragma once
 // The screens the stage flow drives: the home screen, the in-game bar, the end screen, the
-// selectors, the rating popup and the screen cover. The interface controller registers itself;
+// selectors, the rating popup, the special-level offer and the screen cover. The interface controller registers itself;
 // without it the flow still runs, and every transition completes at once.
 #include <functional>
 
 #include "game/core/instance_slot.h"
 
 namespace game {
+
+struct LevelAsset;
 
 class StageScreens {
  public:
@@ -28,6 +30,12 @@ class StageScreens {
   // Shows the in-game bar's hint control again, which showing a hint hid: a level that has moved
   // on to its next step offers the hint for that step.
   virtual void ShowHintControl() {}
+  // Offers special level LEVEL; ON_CLOSE runs when the offer closes, accepted or skipped. Where
+  // there is no offer to show, the way on is taken at once.
+  virtual void ShowSpecialLevelOffer(const LevelAsset& level, std::function<void()> onClose) {
+    (void)level;
+    if (onClose) onClose();
+  }
 };
 using Screens = InstanceSlot<StageScreens>;
 

@@ -47,6 +47,7 @@ void GameUIController::Reflect(eng::Fields& f) {
   f("coinShopBadge", coinShopBadge);
   f("levelSelectorUI", levelSelectorUI);
   f("specialSelectorUI", specialSelectorUI);
+  f("specialOfferUI", specialOfferUI);
 }
 
 void GameUIController::Awake() {
@@ -234,6 +235,16 @@ void GameUIController::HideSpecialLevelSelector() {
 
 void GameUIController::ShowHintControl() {
   if (inGameBar) inGameBar->ShowHintControl();
+}
+
+void GameUIController::ShowSpecialLevelOffer(const LevelAsset& level, std::function<void()> onClose) {
+  // An offer that cannot open must not hold up the way on.
+  if (!specialOfferUI) {
+    if (onClose) onClose();
+    return;
+  }
+  specialOfferUI->OnClose = std::move(onClose);
+  specialOfferUI->Show(level);
 }
 
 // ---- Coins, shop, settings ----------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "game/ui/level_special_selector_ui.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_rate_us.h"
+#include "game/ui/ui_special_level_offer.h"
 
 namespace game {
 
@@ -49,6 +50,7 @@ class GameUIController : public eng::Component, public StageScreens {
   eng::Ref<CoinShopBadge> coinShopBadge;
   eng::Ref<LevelSelectorUI> levelSelectorUI;
   eng::Ref<LevelSpecialSelectorUI> specialSelectorUI;
+  eng::Ref<UISpecialLevelOffer> specialOfferUI;
 
   bool isUION = true;
 
@@ -70,6 +72,7 @@ class GameUIController : public eng::Component, public StageScreens {
   void ShowSpecialLevelSelector() override;
   void HideSpecialLevelSelector() override;
   void ShowHintControl() override;
+  void ShowSpecialLevelOffer(const LevelAsset& level, std::function<void()> onClose) override;
 
   // ---- For levels, the shop and the controls -------------------------------------------------
   void ShowUILevel7(int level);

@@ -89,11 +89,7 @@ void LevelSpecialItem::OnLevelUnlocked() { UnlockAndPlay(level); }
 
 void LevelSpecialItem::UnlockAndPlay(int unlocked) {
   const int index = unlocked - 1;
-  if (DataController* data = DataController::Instance()) {
-    std::vector<int>& played = data->Data.ListLevelSpecialPlayed;
-    if (std::find(played.begin(), played.end(), index) == played.end()) played.push_back(index);
-    data->SaveData();
-  }
+  if (DataController* data = DataController::Instance()) data->RecordSpecialLevelPlayed(index);
   if (StageController* stage = StageController::Instance()) stage->ForceStartLevelSpecial(unlocked);
   if (AnalyticsReporter* analytics = Analytics::Get())
     analytics->LogCustomEvent(event_name::SpecialLevelRewardedSelector(index), event_param::kLevel, event_name::Nnn(index));

@@ -24,6 +24,7 @@
 #include "game/ui/game_ui_controller.h"
 #include "tests/game/support/game_test.h"
 #include "tests/game/support/stage_session.h"
+#include "tests/game/ui/selector_session.h"
 
 namespace {
 
@@ -61,14 +62,26 @@ class WholeGameTest : public testing_support::GameTest {
     fingers.LetGo();
     ASSERT_TRUE(session.RunUntil([] { return StageController::Instance()->EndScreenShown(); })) << levels->LoadedLevel << " was not won";
   }
-  // From the win screen on to the next level, closing the rating popup where it comes up.
+  // From the win screen on to the next level, closing the rating popup and skipping the
+  // special-level offer where they come up.
   void GoOnFromTheWinScreen() {
     session.Step(60);  // the end screen comes in
     Press("/GameUI/Canvas/ResultLabel/Win/Next");
     session.Step(30);
     const eng::GameObject* rating = session->ActiveScene().Find("GameUI/Canvas/RateUs");
-    if (rating && rating->ActiveInHierarchy()) Press("/GameUI/Canvas/RateUs/Panel/Stars/Star1");
+    if (rating && rating->ActiveInHierarchy()) {
+      Press("/GameUI/Canvas/RateUs/Panel/Stars/Star1");
+      session.Step(30);  // it closes, and the offer may open
+    }
+    if (OfferIsUp()) {
+      ASSERT_TRUE(session.RunUntil([&] { return session->ActiveScene().Find("GameUI/Canvas/SpecialLevelOffer/Panel/Skip")->ActiveInHierarchy(); }));
+      Press("/GameUI/Canvas/SpecialLevelOffer/Panel/Skip");
+    }
     WaitForVisit();
+  }
+  bool OfferIsUp() {
+    const game::GameUIController* ui = game::GameUIController::Instance();
+    return ui && ui->specialOfferUI && ui->specialOfferUI->IsShown();
   }
   // The transition cover is gone and lets presses through.
   static bool CoverIsClear() {
@@ -289,6 +302,52 @@ TEST_F(WholeGameTest, TwoQuickPressesOfNextAtARatingLevelPayTheCoinsOnce) {
   WaitForVisit();
   EXPECT_EQ(session.PlacedLevel(), "Level_4");
   EXPECT_EQ(DataController::Instance()->Data.Coin, coins + StageController::Instance()->earning);
+}
+
+// The road into special levels: wins of main levels until the offer comes after level 6, a video
+// watched to its end for it, the special level played by its solution and won, and then the main
+// levels go on where they stood.
+TEST_F(WholeGameTest, TheSpecialLevelOfferedAfterLevelSixIsPlayedForAVideoAndTheMainLevelsGoOn) {
+  selector_testing::HeldRewards videos;  // the player watches each video to its end when granted
+  Launch();
+  DataController::Instance()->Data.LevelIndex = 5;
+  DataController::Instance()->Data.Levels = {1, 2, 3, 4};
+  DataController::Instance()->SaveData();
+  Launch();
+  Press("/GameUI/Canvas/Home/Play");
+  session.Run(1);
+  ASSERT_EQ(session.PlacedLevel(), "Level_5");
+  PlayPlacedLevel();
+  GoOnFromTheWinScreen();
+  ASSERT_EQ(session.PlacedLevel(), "Level_6") << "no offer after level 5";
+  PlayPlacedLevel();
+
+  session.Step(60);
+  Press("/GameUI/Canvas/ResultLabel/Win/Next");
+  session.Step(30);
+  ASSERT_TRUE(OfferIsUp());
+  const int offered = GlobalController::CurrentLevelSpecialIndex;
+  const game::LevelAsset entry = LevelController::Instance()->ListLevelSpecials.at(offered);
+  EXPECT_EQ(game::GameUIController::Instance()->specialOfferUI->levelAvatar->sprite.name, entry.Avatar.name);
+  Press("/GameUI/Canvas/SpecialLevelOffer/Panel/Play");
+  ASSERT_EQ(videos.placements, std::vector<std::string>{"Special"});
+  videos.GrantAll();
+  WaitForVisit();
+  ASSERT_EQ(LevelController::Instance()->LoadedLevel, entry.Prefab.path);
+  EXPECT_EQ(GlobalController::CurrentLevelType, game::LevelType::Special);
+  session.Run(0.5);
+  EXPECT_TRUE(CoverIsClear());
+  PlayPlacedLevel();
+  EXPECT_EQ(SavedProgress()["ListLevelSpecialPlayed"], nlohmann::json::array({offered}));
+  EXPECT_EQ(SavedProgress().value("LevelIndex", 0), 7) << "a special level's win leaves the main levels where they stood";
+
+  GoOnFromTheWinScreen();
+  EXPECT_EQ(session.PlacedLevel(), "Level_7");
+  EXPECT_EQ(GlobalController::CurrentLevelType, game::LevelType::Main);
+  const game::InGameBar& bar = *game::GameUIController::Instance()->inGameBar;
+  EXPECT_TRUE(bar.btnNextLevel->Object().ActiveSelf() && bar.btnSeclectSpecialLevel->Object().ActiveSelf())
+      << "the bar of a main level";
+  EXPECT_EQ(bar.level7->text, "7") << "level 7 writes its number in its own title";
 }
 
 }  // namespace
