@@ -71,6 +71,9 @@ void UISpecialLevelOffer::Show(const LevelAsset& level) {
   }
   FillNative();
   StartCoroutine(ShowSkipButton(kSkipAfter));
+  // The end screen's rectangle would cover the skip control: the banner takes its place, and the
+  // popup keeps above it.
+  if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
 }
 
 eng::Co UISpecialLevelOffer::ShowSkipButton(float time) {

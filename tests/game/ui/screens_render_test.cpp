@@ -1,8 +1,9 @@
 // The screens drawn through the real renderer at 540 × 960, half the design size, where text must
 // still read: the start-up screen, the home screen, the in-game bar over a small level, the end
-// screen after a win, the settings panel, the rating popup and the two level selectors. Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR when
-// set, else a temporary folder) for people to look at; the checks make sure the cover really
-// hides and reveals the screen on the way.
+// screen after a win, the settings panel, the rating popup, the two level selectors and the
+// special-level offer. Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR when set, else a temporary
+// folder) for people to look at; the checks make sure the cover really hides and reveals the
+// screen on the way.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -189,6 +190,29 @@ TEST_F(ScreensRender, SpecialLevelSelector) {
   ui->ShowSpecialLevelSelector();
   Run(0.8);
   Save("special_selector");
+}
+
+// The offer of the stage's second special level over the win screen, its native slot filled and
+// its skip control come.
+TEST_F(ScreensRender, SpecialLevelOffer) {
+  std::vector<game::LevelAsset> catalogue;
+  {
+    eng::GameObject* shipped = engine().Instantiate("Stage/Stage");
+    catalogue = shipped->GetComponent<game::LevelController>()->ListLevelSpecials;
+    engine().Destroy(shipped);
+    Run(0.05);
+  }
+  ASSERT_GE(catalogue.size(), 2u);
+  EnterLevel(6);
+  ui->HideButtonInGameUI();
+  ui->ShowGameEnd(true);
+  Run(0.5);
+  selector_testing::ScriptedNatives natives;
+  natives.Arrive("special_popup", {"甜甜蛋糕店", "做出你的梦想蛋糕", "安装", "", "emoji_icecream"});
+  ui->ShowSpecialLevelOffer(catalogue[1], {});
+  Run(3.1);
+  ASSERT_TRUE(ui->specialOfferUI->btnSkip->Object().ActiveInHierarchy());
+  Save("special_offer");
 }
 
 TEST_F(ScreensRender, StartUpScreenWithItsBarPartlyFilled) {
