@@ -114,6 +114,15 @@ class ScreensRender : public testing_support::GameTest {
     return data;
   }
 
+  // The special-level catalogue of the stage as it ships.
+  std::vector<game::LevelAsset> ShippedSpecialLevels() {
+    eng::GameObject* shipped = engine().Instantiate("Stage/Stage");
+    std::vector<game::LevelAsset> catalogue = shipped->GetComponent<game::LevelController>()->ListLevelSpecials;
+    engine().Destroy(shipped);
+    Run(0.05);
+    return catalogue;
+  }
+
   testing_support::RenderedEngine view{kWidth, kHeight};
   GameUIController* ui = nullptr;
 };
@@ -174,13 +183,7 @@ TEST_F(ScreensRender, LevelSelector) {
 
 // The special levels of the stage's own catalogue: the first played, the second open to a video.
 TEST_F(ScreensRender, SpecialLevelSelector) {
-  std::vector<game::LevelAsset> catalogue;
-  {
-    eng::GameObject* shipped = engine().Instantiate("Stage/Stage");
-    catalogue = shipped->GetComponent<game::LevelController>()->ListLevelSpecials;
-    engine().Destroy(shipped);
-    Run(0.05);
-  }
+  const std::vector<game::LevelAsset> catalogue = ShippedSpecialLevels();
   ASSERT_GE(catalogue.size(), 2u);
   game::GameData& data = PlaceStage(7, {1, 2, 3, 4, 5, 6});
   data.ListLevelSpecialPlayed = {0};
@@ -195,13 +198,7 @@ TEST_F(ScreensRender, SpecialLevelSelector) {
 // The offer of the stage's second special level over the win screen, its native slot filled and
 // its skip control come.
 TEST_F(ScreensRender, SpecialLevelOffer) {
-  std::vector<game::LevelAsset> catalogue;
-  {
-    eng::GameObject* shipped = engine().Instantiate("Stage/Stage");
-    catalogue = shipped->GetComponent<game::LevelController>()->ListLevelSpecials;
-    engine().Destroy(shipped);
-    Run(0.05);
-  }
+  const std::vector<game::LevelAsset> catalogue = ShippedSpecialLevels();
   ASSERT_GE(catalogue.size(), 2u);
   EnterLevel(6);
   ui->HideButtonInGameUI();
