@@ -40,13 +40,14 @@ void UISpecialLevelOffer::Awake() {
 
 void UISpecialLevelOffer::Update() {
   // The advertisement may arrive while the popup is up.
-  if (shown_) FillNative();
+  if (!shown_ || !nao || nao->HasAd()) return;
+  if (NativeAdFeed* feed = NativeAds::Get(); feed && feed->HasNativeAd(native_slot::kSpecialPopup)) FillNative();
 }
 
 void UISpecialLevelOffer::FillNative() {
-  if (!nao || nao->IsFilled()) return;
-  if (NativeAdFeed* feed = NativeAds::Get())
-    if (std::optional<NativeAd> ad = feed->TakeNative(native_slot::kSpecialPopup)) nao->Fill(*ad);
+  if (!nao) return;
+  if (NativeAdFeed* feed = NativeAds::Get()) feed->ParseNativeAdToSlot(native_slot::kSpecialPopup, *nao);
+  else nao->Parse(nullptr);
 }
 
 void UISpecialLevelOffer::Show(const LevelAsset& level) {

@@ -11,7 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/core/level_controller.h"
-#include "game/ui/native_ad_slot.h"
+#include "game/services/ads/native_ads_object.h"
 #include "game/ui/ui_button.h"
 
 namespace game {
@@ -28,7 +28,7 @@ class UISpecialLevelOffer : public eng::Component {
 
   eng::Ref<eng::GameObject> content;  // the panel that zooms in
   eng::Ref<eng::CanvasGroup> canvas;  // the popup's fading group
-  eng::Ref<NativeAdSlot> nao;
+  eng::Ref<NativeAdsObject> nao;  // the native advertisement slot
   eng::Ref<eng::Image> levelAvatar;
   eng::Ref<UIButton> btnPlay;  // the accept control
   eng::Ref<UIButton> btnSkip;  // hidden until the timer shows it
@@ -49,6 +49,7 @@ class UISpecialLevelOffer : public eng::Component {
   bool IsRequesting() const { return requesting_; }
 
  private:
+  // Draws the special-level popup's advertisement in nao, or its no-advertisement cover.
   void FillNative();
   void Close();
 

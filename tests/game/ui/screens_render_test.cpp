@@ -205,7 +205,7 @@ TEST_F(ScreensRender, SpecialLevelOffer) {
   ui->ShowGameEnd(true);
   Run(0.5);
   selector_testing::ScriptedNatives natives;
-  natives.Arrive("special_popup", {"甜甜蛋糕店", "做出你的梦想蛋糕", "安装", "", "emoji_icecream"});
+  natives.Arrive("special_popup", "甜甜蛋糕店：做出你的梦想蛋糕");
   ui->ShowSpecialLevelOffer(catalogue[1], {});
   Run(3.1);
   ASSERT_TRUE(ui->specialOfferUI->btnSkip->Object().ActiveInHierarchy());

@@ -3,7 +3,8 @@
 // special level not played yet; its skip control comes exactly 3 s after it opens; an accept asks
 // for one video at a time and, once the video pays, plays the offered level, records it as played
 // and asks for no interstitial; an unfinished video changes nothing; a skip goes on to the next
-// main level. The levels are won by target finding's call, the controls pressed by injected input.
+// main level; its native slot fills when the popup's advertisement arrives. The levels are won by
+// target finding's call, the controls pressed by injected input.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -105,6 +106,22 @@ TEST_F(SpecialLevelOfferTest, OpensAfterTheWinOfLevelSixWithASpecialLevelNotPlay
   EXPECT_FALSE(SkipShown());
   session.Run(1);
   EXPECT_FALSE(Reloaded()) << "the game waits for the player's choice";
+}
+
+TEST_F(SpecialLevelOfferTest, ItsNativeSlotKeepsItsCoverUntilAnAdvertisementArrives) {
+  WinMainLevel(6, {0});
+  selector_testing::ScriptedNatives natives;  // in the game's network's place
+  OpenTheOffer();
+  EXPECT_FALSE(offer().nao->HasAd());
+  EXPECT_TRUE(offer().nao->noAdCover->ActiveInHierarchy());
+  natives.Arrive("special_selector", "for another screen");
+  session.Step(2);
+  EXPECT_FALSE(offer().nao->HasAd());
+  natives.Arrive("special_popup", "甜甜蛋糕店");
+  session.Step(2);
+  ASSERT_TRUE(offer().nao->HasAd());
+  EXPECT_EQ(offer().nao->txtHeadline->text, "甜甜蛋糕店");
+  EXPECT_FALSE(offer().nao->noAdCover->ActiveInHierarchy());
 }
 
 TEST_F(SpecialLevelOfferTest, ItsSkipControlComesExactlyThreeSecondsAfterItOpens) {
