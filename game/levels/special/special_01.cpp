@@ -15,15 +15,9 @@
 
 namespace game {
 
+using special_level::SetColliderEnabled;
+
 ENG_REGISTER_COMPONENT(GameControllerSpecial_Lv1);
-
-namespace {
-
-void SetColliderEnabled(const eng::Ref<eng::GameObject>& object, bool enabled) {
-  if (auto* collider = level_script::ComponentOf<eng::Collider>(object)) collider->SetEnabled(enabled);
-}
-
-}  // namespace
 
 void GameControllerSpecial_Lv1::Reflect(eng::Fields& f) {
   f("PoliceAnim", PoliceAnim)("Camera", Camera)("PopUp", PopUp)("NutPlay", NutPlay)("MatGuongMo", MatGuongMo);
@@ -125,13 +119,8 @@ void GameControllerSpecial_Lv1::ClearMirror() {
   SetColliderEnabled(TamVai, true);
 }
 
-bool GameControllerSpecial_Lv1::Shaken() const {
-  const eng::Input& input = GetEngine().GetInput();
-  return input.Acceleration().Length() > kShakeG || input.GetMouseButtonDown(eng::Input::kSecondaryButton);
-}
-
 void GameControllerSpecial_Lv1::DropPicture() {
-  if (bucTranhIsShow || !Shaken()) return;
+  if (bucTranhIsShow || !special_level::Shaken(GetEngine().GetInput())) return;
   bucTranhIsShow = true;
   if (auto* body = BucTranh->GetComponent<eng::Rigidbody>()) {
     body->gravityScale = 1;

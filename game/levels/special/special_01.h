@@ -23,7 +23,6 @@ class GameControllerSpecial_Lv1 : public eng::Component {
   ENG_COMPONENT(GameControllerSpecial_Lv1)
  public:
   static constexpr float kMirrorClearedAt = 0.4f;  // more than this much wiped clears the mirror
-  static constexpr float kShakeG = 2.0f;           // an acceleration longer than this is a shake
   static constexpr float kLeavesDelay = 0.5f;      // the floor plant shakes this long
   static constexpr float kLeavesFadeTime = 1;
   static constexpr const char* kPopUpTag = "PopUp";
@@ -71,7 +70,6 @@ class GameControllerSpecial_Lv1 : public eng::Component {
 
  private:
   void ClosePopUp();
-  bool Shaken() const;
 };
 
 }  // namespace game

@@ -203,16 +203,23 @@ class HintGestureTest : public testing_support::GameTestWithParam<BuiltLevel> {
     return strokes;
   }
 
+  // The finger goes where the hand was seen on the screen: a stroke that pans the view (a wide
+  // scene) is not chased across the moving view.
   void Follow(const std::vector<std::vector<eng::Vec2>>& strokes) {
     const eng::Camera* camera = session->MainCamera();
+    std::vector<std::vector<eng::Vec2>> screen;
     for (const std::vector<eng::Vec2>& stroke : strokes) {
-      session->GetInput().InjectPointerDown(0, camera->WorldToScreen(stroke.front()));
+      screen.push_back({});
+      for (const eng::Vec2& at : stroke) screen.back().push_back(camera->WorldToScreen(at));
+    }
+    for (const std::vector<eng::Vec2>& stroke : screen) {
+      session->GetInput().InjectPointerDown(0, stroke.front());
       session.Step();
       for (const eng::Vec2& at : stroke) {
-        session->GetInput().InjectPointerMove(0, camera->WorldToScreen(at));
+        session->GetInput().InjectPointerMove(0, at);
         session.Step();
       }
-      session->GetInput().InjectPointerUp(0, camera->WorldToScreen(stroke.back()));
+      session->GetInput().InjectPointerUp(0, stroke.back());
       session.Step(10);
     }
   }

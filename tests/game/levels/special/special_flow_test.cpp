@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/camera.h"
 #include "game/autoplay/fingers.h"
 #include "game/autoplay/gestures.h"
 #include "game/autoplay/solution.h"
@@ -79,7 +80,36 @@ TEST_P(SpecialLevelFlow, EndsLikeAMainLevelAndGoesBackToTheMainLevels) {
   EXPECT_TRUE(Shown(game::GameUIController::Instance()->inGameBar->levelCurrent.Get()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, SpecialLevelFlow, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Catalogue, SpecialLevelFlow, ::testing::Range(1, 4),
                          [](const ::testing::TestParamInfo<int>& p) { return "Special_" + std::to_string(p.param); });
+
+// The wedding pans the view across its wide garden: leaving it for the level selector with the
+// view panned leaves the stage's camera where the stage keeps it.
+TEST_F(SpecialLevelFlow, TheWeddingsPannedViewDoesNotOutliveIt) {
+  session.Launch();
+  eng::Camera* camera = session->MainCamera();
+  ASSERT_NE(camera, nullptr);
+  const eng::Vec3 home = camera->Object().GetTransform().Position();
+  StageController::Instance()->ForceStartLevelSpecial(3);
+  session.WaitForVisit();
+  session.Run(0.5);
+  ASSERT_EQ(game::LevelController::Instance()->LoadedLevel, "Special/Level_3");
+  game::autoplay::Fingers fingers(*session, &game::LevelController::Instance()->Level->Object());
+  fingers.Down(0, {900, 500});  // the sky
+  session.Step();
+  for (float x = 900; x > 100; x -= 40) {
+    fingers.Move(0, {x, 500});
+    session.Step();
+  }
+  fingers.Up(0);
+  session.Step();
+  ASSERT_GT(session->MainCamera()->Object().GetTransform().Position().x, home.x + 1) << "the view was panned";
+  StageController::Instance()->GetBackToLevelSelector();
+  session.WaitForVisit();
+  session.Run(1);
+  EXPECT_EQ(GlobalController::CurrentStage, game::StageScreen::LevelSelector);
+  ASSERT_NE(session->MainCamera(), nullptr);
+  EXPECT_EQ(session->MainCamera()->Object().GetTransform().Position(), home);
+}
 
 }  // namespace
