@@ -80,7 +80,7 @@ TEST_P(SpecialLevelFlow, EndsLikeAMainLevelAndGoesBackToTheMainLevels) {
   EXPECT_TRUE(Shown(game::GameUIController::Instance()->inGameBar->levelCurrent.Get()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, SpecialLevelFlow, ::testing::Range(1, 5),
+INSTANTIATE_TEST_SUITE_P(Catalogue, SpecialLevelFlow, ::testing::Range(1, 6),
                          [](const ::testing::TestParamInfo<int>& p) { return "Special_" + std::to_string(p.param); });
 
 // The wedding pans the view across its wide garden: leaving it for the level selector with the
