@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/ads/local_ad_network.h"
 #include "engine/storage/prefs.h"
 #include "game/core/level_controller.h"
 #include "game/core/pref_keys.h"
@@ -252,5 +254,96 @@ INSTANTIATE_TEST_SUITE_P(
                       NoOfferCase{"EverySpecialLevelPlayed", 6, {0, 1}},
                       NoOfferCase{"ASpecialLevelWon", 6, {}, true}),
     testing_support::CaseName{});
+
+}  // namespace
+
+namespace {
+
+// The offer over our local advertisement network, whose full-screen advertisement pauses the
+// game: a video closed before its end leaves the offer as it was and takes the accept again
+// afterwards; one watched to its end plays the offered level.
+class SpecialLevelOfferOverOurNetworkTest : public testing_support::GameTest {
+ protected:
+  void SetUp() override { GlobalController::SetRegionOverride("US"); }
+  void TearDown() override {
+    if (network) {
+      game::MediationSdkSlot::Unregister(network.get());
+      game::DirectSdkSlot::Unregister(&network->Direct());
+      network.reset();  // before the engine it hooks into
+    }
+    session.Quit();
+  }
+  // A later launch with the network, on the home screen past any app-open advertisement.
+  void LaunchWithOurNetwork() {
+    session.Launch();
+    session.Start();
+    eng::ads::LocalAdSettings settings;
+    settings.countdownSeconds = 2;
+    settings.loadSeconds = 0.5f;
+    settings.region = "US";
+    network = std::make_unique<eng::ads::LocalAdNetwork>(*session, settings);
+    game::MediationSdkSlot::Register(network.get());
+    game::DirectSdkSlot::Register(&network->Direct());
+    ASSERT_TRUE(session.RunUntil([&] { return network->Fullscreen() || session->ActiveScene().Name() == "Game"; }));
+    if (network->Fullscreen()) CloseTheAdvertisement();
+    session.WaitForVisit();
+    session.Run(1);
+  }
+  // Waits for its countdown to end, then closes it.
+  void CloseTheAdvertisement() {
+    ASSERT_TRUE(session.RunUntil([&] { return network->Fullscreen() && network->Fullscreen()->countdownDone; }));
+    Tap(*network->FullscreenOverlay()->Find("Close"));
+    session.Step(2);
+  }
+  void Tap(const eng::GameObject& object) {
+    const eng::Vec2 at = object.GetComponent<eng::UIElement>()->ScreenCenter();
+    session->GetInput().InjectPointerDown(0, at);
+    session.Step();
+    session->GetInput().InjectPointerUp(0, at);
+    session.Step();
+  }
+  game::GameUIController& ui() { return *game::GameUIController::Instance(); }
+  game::UISpecialLevelOffer& offer() { return *ui().specialOfferUI; }
+
+  testing_support::StageSession session;
+  std::unique_ptr<eng::ads::LocalAdNetwork> network;
+};
+
+TEST_F(SpecialLevelOfferOverOurNetworkTest, AVideoClosedEarlyChangesNothingAndOneWatchedToItsEndPlaysTheLevel) {
+  LaunchWithOurNetwork();
+  game::GameData& data = game::DataController::Instance()->Data;
+  data.LevelIndex = GlobalController::CurrentLevelIndex = 6;
+  data.Levels = {1, 2, 3, 4, 5};
+  data.ListLevelSpecialPlayed = {0};
+  Tap(*ui().homeScreen->Object().Find("Play"));
+  session.Run(1);
+  StageController::Instance()->End(true);
+  ASSERT_TRUE(session.RunUntil([] { return StageController::Instance()->EndScreenShown(); }));
+  session.Run(0.5);
+  Tap(*ui().endScreen->Object().Find("Win/Next"));
+  session.Run(0.5);
+  ASSERT_TRUE(offer().IsShown());
+
+  Tap(*offer().Object().Find("Panel/Play"));
+  ASSERT_TRUE(network->Fullscreen()) << "the video is on screen";
+  EXPECT_EQ(network->Fullscreen()->format, eng::ads::AdFormat::Rewarded);
+  Tap(*network->FullscreenOverlay()->Find("Close"));  // before its end
+  session.Step(2);
+  ASSERT_FALSE(network->Fullscreen());
+  EXPECT_TRUE(offer().IsShown());
+  EXPECT_EQ(GlobalController::CurrentLevelType, LevelType::Main);
+  EXPECT_EQ(data.ListLevelSpecialPlayed, std::vector<int>{0});
+
+  // The next video loads, and the player tries again and watches it all.
+  session.Run(game::UISpecialLevelOffer::kRequestRest + 1.5);
+  const int loads = session->SceneLoadCount();
+  Tap(*offer().Object().Find("Panel/Play"));
+  ASSERT_TRUE(network->Fullscreen()) << "a second try shows a video again";
+  CloseTheAdvertisement();
+  ASSERT_TRUE(session.RunUntil([&] { return session->SceneLoadCount() != loads; }));
+  session.WaitForVisit();
+  EXPECT_EQ(game::LevelController::Instance()->LoadedLevel, "Special/Level_2");
+  EXPECT_EQ(data.ListLevelSpecialPlayed, (std::vector<int>{0, 1}));
+}
 
 }  // namespace
