@@ -52,11 +52,15 @@ void GameController_Lv40::ShowNext() {
   if (eng::GameObject* shown = Shown()) shown->SetActive(false);
   currentAnh = currentAnh + 1 < static_cast<int>(Anh.size()) ? currentAnh + 1 : 0;
   if (eng::GameObject* shown = Shown()) shown->SetActive(true);
-  if (currentAnh == kGirl && level && level_script::FirstTime(hint1)) {
-    level->DiemTap_1 = Match_Button;
-    level->DiemTap_2 = Anh[kGirl];
-    hint_offer::OfferAgain(level.Get(), HintType::TapAndMove);
-  }
+  UpdateHint();
+}
+
+// Until the match, every page is a step of its own: the hint taps the next button again on each of
+// the first four, and on the girl's it taps the match button.
+void GameController_Lv40::UpdateHint() {
+  if (!level || traiTimIsAppear) return;
+  level->DiemTap = currentAnh == kGirl ? Match_Button : Next_Button;
+  hint_offer::OfferAgain(level.Get(), HintType::Tap);
 }
 
 void GameController_Lv40::Match() {

@@ -3,7 +3,7 @@
 // the match button on the first four only brings their answer (a snore, a bone, a flying saucer,
 // a full inbox), but pressed on the fifth, the girl, it brings a heart, and from then on the girl
 // herself is the found object, even after paging on and back to her. The hint taps the next
-// button; the first time the girl is shown it is offered again for the match button and then her.
+// button, offered again on every page until the girl's, where it taps the match button.
 #include <vector>
 
 #include "game/levels/framework/level_script.h"
@@ -23,7 +23,6 @@ class GameController_Lv40 : public LevelScript {
 
   int currentAnh = 0;  // the profile shown
   bool traiTimIsAppear = false;
-  bool hint1 = false;  // the hint has been offered again for the girl
   eng::Ref<SingleLevelController> level;
   eng::Ref<Tap> Match_tap, Next_tap, CoGai_tap;
 
@@ -35,6 +34,7 @@ class GameController_Lv40 : public LevelScript {
  private:
   void ShowNext();
   void Match();
+  void UpdateHint();
   eng::GameObject* Shown() const;
 };
 

@@ -104,13 +104,15 @@ TEST_F(Level40Test, TheGirlStaysWinnableAfterPagingOnAndBackToHer) {
 
 TEST_F(Level40Test, EachStepsHintSolvesIt) {
   game::SingleLevelController* hint = s.Root();
-  ASSERT_EQ(hint->hintType, game::HintType::Tap);
-  for (int i = 0; i < 4; ++i) s.Tap(hint->DiemTap->GetTransform().Position().xy());
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(hint->hintType, game::HintType::Tap);
+    ASSERT_EQ(hint->DiemTap.Get(), s.Find("Next_Button"));
+    s.Tap(hint->DiemTap->GetTransform().Position().xy());
+  }
   ASSERT_TRUE(girl->ActiveSelf());
-  ASSERT_EQ(hint->hintType, game::HintType::TapAndMove) << "offered again for the girl";
-  s.Tap(hint->DiemTap_1->GetTransform().Position().xy());
-  s.Tap(hint->DiemTap_2->GetTransform().Position().xy());
-  EXPECT_TRUE(s.Passed());
+  ASSERT_EQ(hint->DiemTap.Get(), s.Find("Match_Button")) << "offered again for the match";
+  s.Tap(hint->DiemTap->GetTransform().Position().xy());
+  EXPECT_TRUE(heart->ActiveSelf());
 }
 
 using Level40References = testing_support::GameTest;
