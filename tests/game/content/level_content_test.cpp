@@ -20,6 +20,7 @@
 #include "game/autoplay/every_level.h"
 #include "game/autoplay/solution.h"
 #include "game/core/level_controller.h"
+#include "game/levels/main/level_43.h"
 #include "game/levels/special/special_03.h"
 #include "tests/game/support/game_test.h"
 #include "tests/support/test_engine.h"
@@ -60,6 +61,8 @@ TEST_F(EveryLevelContent, TouchTargetsAreAtLeastAUnitAcrossAndOnTheStage) {
     engine.Step();
     // The wedding's garden is two screens wide and pans by one screen width (9 units) to the right.
     const float rightmost = level->GetComponentsInChildren<game::GameController_LevelSpecial3>(true).empty() ? 4.2f : 4.2f + 9;
+    // The street of level 43 pans one design screen (9 units) to the left of the start view.
+    const float left = level->GetComponentInChildren<game::GameController_Lv43>(true) ? -4.2f - 9 : -4.2f;
     for (eng::Collider* c : level->GetComponentsInChildren<eng::Collider>(true)) {
       if (c->isTrigger) continue;  // feels other colliders; fingers go to the object it belongs to
       SCOPED_TRACE(c->Object().Path());
@@ -67,7 +70,7 @@ TEST_F(EveryLevelContent, TouchTargetsAreAtLeastAUnitAcrossAndOnTheStage) {
       EXPECT_GE(box.w, 1);
       EXPECT_GE(box.h, 1);
       const eng::Vec2 centre{box.x + box.w / 2, box.y + box.h / 2};
-      EXPECT_GE(centre.x, -4.2f);
+      EXPECT_GE(centre.x, left);
       EXPECT_LE(centre.x, rightmost);
       EXPECT_GE(centre.y, -6.5f);
       EXPECT_LE(centre.y, 5.5f);
