@@ -30,8 +30,7 @@ void ShowOnly(bool open, const eng::Ref<eng::GameObject>& closed, const eng::Ref
 
 // The hint steps, in the order the level is played.
 enum HintStepNo {
-  kPourFirst = 1, kPourYellow, kPourBlue, kShakeIt, kRestart, kTapGreen, kKeyToPadlock, kSyringeToZombie, kTapBreath,
-  kNothingLeft
+  kPourFirst = 1, kPourYellow, kPourBlue, kShakeIt, kRestart, kTapGreen, kKeyToPadlock, kSyringeToZombie, kNothingLeft
 };
 }  // namespace
 
@@ -123,8 +122,10 @@ int GameController_Lv49::HintStep() const {
     return appearOngMauXanh ? kTapGreen : kShakeIt;
   }
   if (hoiThoIsFound) return kNothingLeft;
-  if (appearHoiTho) return kTapBreath;
-  return OKhoaDuocMo ? kSyringeToZombie : kKeyToPadlock;
+  // Each step's hint comes once that step can be done: the syringe's once the chain has faded
+  // and the cupboard opens. The breath, there to be seen, has none of its own.
+  if (appearHoiTho) return kSyringeToZombie;
+  return TuKhoa_tap && TuKhoa_tap->Enabled() ? kSyringeToZombie : kKeyToPadlock;
 }
 
 void GameController_Lv49::OfferHintFor(int hintStep) {
@@ -152,7 +153,6 @@ void GameController_Lv49::OfferHintFor(int hintStep) {
     case kTapGreen: tap(OngRong); break;
     case kKeyToPadlock: tapAndDrag(TuDuoi, PointOfPadlock ? PointOfPadlock : OKhoaDong); break;
     case kSyringeToZombie: tapAndDrag(TuKhoa, PointOfZombie); break;
-    case kTapBreath: tap(HoiTho); break;
     default: break;
   }
 }
@@ -161,6 +161,7 @@ void GameController_Lv49::UpdateHint() {
   if (!level) return;
   // Once the green tube is found the hint turns to the cupboards, as the level has always done.
   if (ongMauXanhIsFound) hint1 = true;
+  if (dangDoDungDich) return;  // the next pour's hint waits for this pour to end
   const int now = HintStep();
   if (now == offeredHint_ || now == kNothingLeft) return;
   offeredHint_ = now;

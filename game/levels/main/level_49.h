@@ -9,7 +9,7 @@
 //   cupboard (the chain fades), open that cupboard, carry its syringe to the zombie: he is
 //   injected and starts to breathe. The breath is tapped.
 // The hint always shows the next move of the chain it follows: the right pour for the current
-// step, the shake, the tap on the green tube, then the cupboards.
+// step, the shake, the tap on the green tube, then the cupboards up to the syringe.
 #include <string>
 
 #include "engine/core/math.h"
