@@ -152,7 +152,9 @@ void LocalAdNetwork::AnswerLoads() {
   for (auto& [key, u] : units_) {
     if (!u.loading || Now() < u.answerAt) continue;
     u.loading = false;
-    const auto [format, unit] = key;
+    // Named copies, not a structured binding: the lambdas below capture them.
+    const AdFormat format = key.first;
+    const std::string unit = key.second;
     FullscreenEvents& events = EventsOf(format);
     if (Fills()) {
       u.ready = true;
@@ -336,7 +338,9 @@ void LocalAdNetwork::AnswerViewLoads() {
   for (auto& [key, view] : views_) {
     if (!view.loading || Now() < view.answerAt) continue;
     view.loading = false;
-    const auto [format, unit] = key;
+    // Named copies, not a structured binding: the lambdas below capture them.
+    const AdFormat format = key.first;
+    const std::string unit = key.second;
     ViewEvents& events = format == AdFormat::MRec ? mrec : banner;
     if (Fills()) {
       view.filled = true;
