@@ -42,26 +42,35 @@ SoundBank::SoundBank(const std::filesystem::path& manifest) {
     return;
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  for (auto& [name, source] : ReadManifest(text, manifest)) {
+    const Entry& entry = entries_.emplace(name, Entry{std::move(source), nullptr}).first->second;
+    if (const auto* synth = std::get_if<Synthesised>(&entry.source))
+      SynthCache::Prepare(synth->key, synth->recipe, AudioClip::kSampleRate);
+  }
+}
+
+std::map<std::string, SoundBank::Source, std::less<>> SoundBank::ReadManifest(std::string_view text,
+                                                                               const std::filesystem::path& manifest) {
+  std::map<std::string, Source, std::less<>> sources;
   Json json;
   try {
     json = Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
   } catch (const Json::exception& e) {  // syntax, and numbers out of range
     log::Error("Sound manifest {} is not valid JSON ({}); there are no sounds", manifest.string(), e.what());
-    return;
+    return sources;
   }
   if (!json.is_object()) {
     log::Error("Sound manifest {} is not a JSON object of sounds; there are no sounds", manifest.string());
-    return;
+    return sources;
   }
   for (auto it = json.begin(); it != json.end(); ++it) {
     try {
-      const Entry& entry = entries_.emplace(it.key(), Entry{ReadEntry(it.value(), manifest.parent_path()), nullptr}).first->second;
-      if (const auto* synth = std::get_if<Synthesised>(&entry.source))
-        SynthCache::Prepare(synth->key, synth->recipe, AudioClip::kSampleRate);
+      sources.emplace(it.key(), ReadEntry(it.value(), manifest.parent_path()));
     } catch (const std::exception& e) {  // SynthRecipeError, or the JSON reader's own on a value it cannot convert
       log::Error("Sound manifest {}: sound \"{}\" left out: {}", manifest.filename().string(), it.key(), e.what());
     }
   }
+  return sources;
 }
 
 std::vector<std::string> SoundBank::Names() const {

@@ -40,10 +40,17 @@ class SoundBank {
     SynthRecipe recipe;
     std::string key;  // the recipe as written, which names its samples in the synth cache
   };
+  using Source = std::variant<Synthesised, std::filesystem::path>;
+
+  // The entries of the manifest TEXT read from MANIFEST (whose folder holds the sound files), by
+  // name, without rendering or opening anything; what cannot be used is logged naming the file and
+  // left out.
+  static std::map<std::string, Source, std::less<>> ReadManifest(std::string_view text,
+                                                                  const std::filesystem::path& manifest);
 
  private:
   struct Entry {
-    std::variant<Synthesised, std::filesystem::path> source;
+    Source source;
     std::shared_ptr<AudioClip> clip;  // once made
     bool failed = false;              // logged once, not tried again
   };

@@ -205,7 +205,7 @@ std::vector<float> RenderSynth(const SynthRecipe& recipe, int sampleRate) {
   std::vector<float> out = RenderAllNotes(recipe.notes, sampleRate);
   if (recipe.length > 0) {
     const auto length = static_cast<size_t>(std::lround(recipe.length * sampleRate));
-    if (recipe.loop)
+    if (recipe.loop && length > 0)
       for (size_t i = length; i < out.size(); ++i) out[i % length] += out[i];
     out.resize(length, 0.0f);
   }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <sstream>
 #include <string>
@@ -46,14 +47,24 @@ float Level(const Json& object, std::string_view key, float fallback) {
   return static_cast<float>(v);
 }
 
-double NonNegative(const Json& object, std::string_view key, double fallback) {
+// Times in beats: the bound is on the seconds they come to, once every note is read.
+constexpr double kAnyTime = std::numeric_limits<double>::max();
+
+std::string Shown(double v) {
+  std::ostringstream text;
+  text << v;
+  return text.str();
+}
+
+double NonNegative(const Json& object, std::string_view key, double fallback, double most = kMaxSynthSeconds) {
   const double v = Number(object, key, fallback);
   if (v < 0) Fail("\"" + std::string(key) + "\" is never negative");
+  if (v > most) Fail("\"" + std::string(key) + "\" is at most " + Shown(most) + ", found " + Shown(v));
   return v;
 }
 
-float NonNegativeFloat(const Json& object, std::string_view key, float fallback) {
-  return static_cast<float>(NonNegative(object, key, fallback));
+float NonNegativeFloat(const Json& object, std::string_view key, float fallback, double most = kMaxSynthSeconds) {
+  return static_cast<float>(NonNegative(object, key, fallback, most));
 }
 
 Waveform ReadWave(const Json& j) {
@@ -74,15 +85,19 @@ void ReadInstrument(const Json& object, SynthNote& note) {
   note.decay = NonNegativeFloat(object, "decay", note.decay);
   note.sustain = Level(object, "sustain", note.sustain);
   note.release = NonNegativeFloat(object, "release", note.release);
-  note.bend = static_cast<float>(Number(object, "bend", note.bend));
-  note.cutoff = NonNegativeFloat(object, "cutoff", note.cutoff);
-  note.cutoffTo = NonNegativeFloat(object, "cutoffTo", note.cutoffTo);
+  const double bend = Number(object, "bend", note.bend);
+  if (std::abs(bend) > kMaxSynthBend) Fail("\"bend\" runs from -" + Shown(kMaxSynthBend) + " to " + Shown(kMaxSynthBend) + " semitones, found " + Shown(bend));
+  note.bend = static_cast<float>(bend);
+  note.cutoff = NonNegativeFloat(object, "cutoff", note.cutoff, kMaxSynthFrequency);
+  note.cutoffTo = NonNegativeFloat(object, "cutoffTo", note.cutoffTo, kMaxSynthFrequency);
   if (object.contains("harmonics")) {
     const Json& h = object["harmonics"];
-    if (!h.is_array()) Fail("\"harmonics\" is a list of amplitudes, found " + h.dump());
+    const std::string expected = "\"harmonics\" is a list of at most " + std::to_string(kMaxSynthHarmonics) +
+                                 " amplitudes from -1 to 1, found ";
+    if (!h.is_array() || h.size() > kMaxSynthHarmonics) Fail(expected + h.dump());
     note.harmonics.clear();
     for (const Json& a : h) {
-      if (!a.is_number()) Fail("\"harmonics\" is a list of amplitudes, found " + h.dump());
+      if (!a.is_number() || std::abs(a.get<double>()) > 1) Fail(expected + h.dump());
       note.harmonics.push_back(a.get<float>());
     }
   }
@@ -91,7 +106,7 @@ void ReadInstrument(const Json& object, SynthNote& note) {
 float ReadPitch(const Json& object) {
   if (object.contains("frequency")) {
     const double f = Number(object, "frequency", 0);
-    if (f <= 0) Fail("\"frequency\" must be above 0 Hz");
+    if (f <= 0 || f > kMaxSynthFrequency) Fail("\"frequency\" must be above 0 Hz and at most " + Shown(kMaxSynthFrequency));
     return static_cast<float>(f);
   }
   if (!object.contains("note") || !object["note"].is_string()) Fail("a note needs a \"note\" name or a \"frequency\"");
@@ -144,7 +159,7 @@ void ReadVoice(const Json& voice, double beat, std::vector<SynthNote>& out) {
     if (!voice["sequence"].is_string()) Fail("\"sequence\" is text like \"C4/1 E4/1\"");
     const double gate = Number(voice, "gate", 0.9);
     if (gate <= 0 || gate > 1) Fail("\"gate\" is the held share of each step, above 0 and at most 1");
-    ReadSequence(voice["sequence"].get<std::string>(), NonNegative(voice, "at", 0), gate, beat, instrument, out);
+    ReadSequence(voice["sequence"].get<std::string>(), NonNegative(voice, "at", 0, kAnyTime), gate, beat, instrument, out);
   }
   if (voice.contains("notes")) {
     const Json& notes = voice["notes"];
@@ -157,8 +172,8 @@ void ReadVoice(const Json& voice, double beat, std::vector<SynthNote>& out) {
         SynthNote note = instrument;
         ReadInstrument(n, note);
         note.frequency = ReadPitch(n);
-        note.start = NonNegative(n, "at", 0) * beat;
-        note.length = NonNegative(n, "length", 0.1) * beat;
+        note.start = NonNegative(n, "at", 0, kAnyTime) * beat;
+        note.length = NonNegative(n, "length", 0.1, kAnyTime) * beat;
         out.push_back(std::move(note));
       } catch (const SynthRecipeError& e) {
         Fail("notes item " + std::to_string(i) + ": " + e.what());
@@ -179,6 +194,7 @@ float NoteFrequency(std::string_view name) {
   int octave = 0;
   auto [end, error] = std::from_chars(name.data() + at, name.data() + name.size(), octave);
   if (error != std::errc() || end != name.data() + name.size() || at == name.size()) return 0;
+  if (octave < -1 || octave > 9) return 0;  // C-1 is 8 Hz, B9 15.8 kHz
   const int midi = 12 * (octave + 1) + semitone;
   return static_cast<float>(440.0 * std::pow(2.0, (midi - 69) / 12.0));
 }
@@ -190,14 +206,19 @@ SynthRecipe ReadSynthRecipe(const Json& json) {
   SynthRecipe recipe;
   const double bpm = Number(json, "bpm", 0);
   if (json.contains("bpm") && bpm <= 0) Fail("\"bpm\" must be above 0");
+  if (json.contains("bpm") && (bpm < 1 || bpm > 1000)) Fail("\"bpm\" runs from 1 to 1000, found " + Shown(bpm));
   const double beat = bpm > 0 ? 60.0 / bpm : 1.0;
-  recipe.length = NonNegative(json, "length", 0) * beat;
+  recipe.length = NonNegative(json, "length", 0, kAnyTime) * beat;
+  if (!(recipe.length <= kMaxSynthSeconds)) Fail("\"length\" is at most " + Shown(kMaxSynthSeconds) + " s");
   if (json.contains("loop")) {
     if (!json["loop"].is_boolean()) Fail("\"loop\" is true or false");
     recipe.loop = json["loop"].get<bool>();
   }
   if (recipe.loop && recipe.length <= 0) Fail("a looping sound needs its \"length\"");
-  recipe.peakDb = static_cast<float>(Number(json, "peak", recipe.peakDb));
+  if (recipe.loop && recipe.length < kMinSynthLoopSeconds) Fail("a looping sound lasts at least " + Shown(kMinSynthLoopSeconds) + " s");
+  const double peak = Number(json, "peak", recipe.peakDb);
+  if (peak < kMinSynthPeakDb) Fail("\"peak\" is at least " + Shown(kMinSynthPeakDb) + " dB");
+  recipe.peakDb = static_cast<float>(peak);
   if (recipe.peakDb > 0) Fail("\"peak\" is dB below full scale, at most 0");
   if (!json.contains("voices") || !json["voices"].is_array() || json["voices"].empty())
     Fail("a synth recipe needs a list of \"voices\"");
@@ -210,6 +231,14 @@ SynthRecipe ReadSynthRecipe(const Json& json) {
     }
   }
   if (recipe.notes.empty()) Fail("a synth recipe needs at least one note");
+  double work = 0;
+  for (const SynthNote& note : recipe.notes) {
+    const double end = note.start + note.length + note.release;
+    if (!(end <= kMaxSynthSeconds)) Fail("a note ends at " + Shown(end) + " s, past " + Shown(kMaxSynthSeconds) + " s, the longest a sound lasts");
+    work += (note.length + note.release) * static_cast<double>(1 + note.harmonics.size());
+  }
+  if (work > kMaxSynthWork)
+    Fail("the notes come to " + Shown(work) + " s of rendering (seconds times partials), more than " + Shown(kMaxSynthWork));
   return recipe;
 }
 

@@ -21,6 +21,11 @@
 // to sound together, or - for a rest, then /length, 1 when left out; | marks bars and is skipped;
 // each note is held GATE of its step), and NOTES placed one by one, each of which may change any
 // instrument key. A pitch is a note name ("C4", "F#5", "Bb3"; A4 is 440 Hz) or "frequency" in Hz.
+//
+// A recipe stays within bounds a sound never needs to pass, so a slip of the pen (a length of
+// 1e9, octave 900, ten thousand harmonics) is a recipe error and not a render that takes the
+// machine's memory or minutes of its time.
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
@@ -29,6 +34,14 @@
 #include "engine/audio/synth.h"
 
 namespace eng {
+
+inline constexpr double kMaxSynthSeconds = 60;      // the clip, and the end of every note's release
+inline constexpr double kMaxSynthWork = 1200;       // seconds of notes (held and released) times partials
+inline constexpr double kMinSynthLoopSeconds = 0.01;
+inline constexpr double kMaxSynthFrequency = 20000; // Hz, for pitches and cutoffs
+inline constexpr double kMaxSynthBend = 48;         // semitones either way
+inline constexpr std::size_t kMaxSynthHarmonics = 16;
+inline constexpr double kMinSynthPeakDb = -120;
 
 class SynthRecipeError : public std::runtime_error {
  public:

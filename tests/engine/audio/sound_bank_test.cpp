@@ -92,14 +92,17 @@ TEST(SoundManifest, BadEntriesAreLoggedAndLeftOutWhileTheRestLoad) {
     "badNote": { "synth": { "voices": [ { "sequence": "Q5" } ] } },
     "both":    { "synth": { "voices": [ { "sequence": "C5" } ] }, "file": "x.wav" },
     "missing": { "file": "sounds/nowhere.wav" },
-    "number":  7
+    "number":  7,
+    // Renders that would have ended the game: a clip of gigabytes, a loop of no samples.
+    "endless": { "synth": { "length": 1e9, "voices": [ { "sequence": "C5" } ] } },
+    "noLoop":  { "synth": { "length": 1e-9, "loop": true, "voices": [ { "sequence": "C5" } ] } }
   })");
   eng::log::Capture log;
   eng::SoundBank bank(dir / "sounds.json");
   EXPECT_EQ(bank.Names(), std::vector<std::string>{"good"});
   EXPECT_TRUE(bank.Get("good"));
   EXPECT_FALSE(bank.Get("badNote"));
-  for (const char* name : {"\"badNote\"", "\"both\"", "\"missing\"", "\"number\""})
+  for (const char* name : {"\"badNote\"", "\"both\"", "\"missing\"", "\"number\"", "\"endless\"", "\"noLoop\""})
     EXPECT_TRUE(log.Contains(name)) << name << " was not reported";
   EXPECT_TRUE(log.Contains("\"Q5\" is not a note name"));
   EXPECT_TRUE(log.Contains("nowhere.wav"));

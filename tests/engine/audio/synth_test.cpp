@@ -43,7 +43,8 @@ TEST(NoteNames, NameTheirFrequencies) {
   EXPECT_NEAR(eng::NoteFrequency("F#5"), 739.99, 0.01);
   EXPECT_NEAR(eng::NoteFrequency("Bb3"), 233.08, 0.01);
   EXPECT_NEAR(eng::NoteFrequency("C-1"), 8.18, 0.01);
-  for (const char* bad : {"", "H4", "C", "C#", "Cx4", "C4x", "c4"}) EXPECT_EQ(eng::NoteFrequency(bad), 0) << bad;
+  for (const char* bad : {"", "H4", "C", "C#", "Cx4", "C4x", "c4", "C-2", "C10", "C2147483647", "C99999999999"})
+    EXPECT_EQ(eng::NoteFrequency(bad), 0) << bad;
 }
 
 TEST(Synth, ASineNoteSoundsAtItsFrequencyAndABendMovesIt) {
@@ -189,7 +190,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipe{R"({ "voices": [ { "notes": [ { "note": "C4", "lenght": 1 } ] } ] })", "unknown key \"lenght\""},
         BadRecipe{R"({ "loop": true, "voices": [ { "sequence": "C4" } ] })", "needs its \"length\""},
         BadRecipe{R"({ "peak": 3, "voices": [ { "sequence": "C4" } ] })", "at most 0"},
-        BadRecipe{R"({ "bpm": 0, "voices": [ { "sequence": "C4" } ] })", "\"bpm\" must be above 0"}),
+        BadRecipe{R"({ "bpm": 0, "voices": [ { "sequence": "C4" } ] })", "\"bpm\" must be above 0"},
+        // Bounds, so a slip in the manifest is an error and not a render that takes the machine:
+        // each of these once asked for gigabytes, hours, a division by zero or a float overflow.
+        BadRecipe{R"({ "length": 1e9, "voices": [ { "sequence": "C4" } ] })", "\"length\" is at most 60 s"},
+        BadRecipe{R"({ "bpm": 60, "length": 61, "voices": [ { "sequence": "C4" } ] })", "\"length\" is at most 60 s"},
+        BadRecipe{R"({ "length": 1e-9, "loop": true, "voices": [ { "sequence": "C4" } ] })", "lasts at least 0.01 s"},
+        BadRecipe{R"({ "bpm": 1e-300, "voices": [ { "sequence": "C4" } ] })", "\"bpm\" runs from 1 to 1000"},
+        BadRecipe{R"({ "voices": [ { "notes": [ { "note": "C4", "length": 1e12 } ] } ] })", "a note ends at 1e+12 s, past 60 s"},
+        BadRecipe{R"({ "voices": [ { "notes": [ { "note": "C4", "at": 1e300 } ] } ] })", "past 60 s"},
+        BadRecipe{R"({ "voices": [ { "sequence": "C4/nan" } ] })", "past 60 s"},
+        BadRecipe{R"({ "voices": [ { "sequence": "-/1e308 C4" } ] })", "past 60 s"},
+        BadRecipe{R"({ "voices": [ { "release": 1e300, "sequence": "C4" } ] })", "\"release\" is at most 60"},
+        BadRecipe{R"({ "voices": [ { "bend": 1e300, "sequence": "C4" } ] })", "\"bend\" runs from -48 to 48"},
+        BadRecipe{R"({ "voices": [ { "cutoff": 1e300, "sequence": "C4" } ] })", "\"cutoff\" is at most 20000"},
+        BadRecipe{R"({ "voices": [ { "harmonics": [1e300], "sequence": "C4" } ] })", "at most 16 amplitudes from -1 to 1"},
+        BadRecipe{R"({ "voices": [ { "harmonics": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0], "sequence": "C4" } ] })",
+                  "at most 16 amplitudes"},
+        BadRecipe{R"({ "voices": [ { "notes": [ { "frequency": 1e300 } ] } ] })", "at most 20000"},
+        BadRecipe{R"({ "voices": [ { "sequence": "C2000000000" } ] })", "\"C2000000000\" is not a note name"},
+        BadRecipe{R"({ "peak": -1e300, "voices": [ { "sequence": "C4" } ] })", "\"peak\" is at least -120 dB"},
+        BadRecipe{R"({ "voices": [ { "harmonics": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0], "sequence": "C4/29 E4/30", "gate": 1 },
+                                   { "harmonics": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0], "sequence": "C4/29 E4/30", "gate": 1 } ] })",
+                  "more than 1200"}),
                          testing_support::CaseName());
 
 }  // namespace
