@@ -27,6 +27,10 @@ struct EntryError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The largest side an SVG is rasterised at: far past any screen, and within the texture size
+// renderers take and an int holds.
+constexpr float kMaxSvgTexels = 8192;
+
 // A number a float holds (a double beyond its range would not convert).
 bool IsFloat(const Json& v) {
   return v.is_number() && std::abs(v.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
@@ -107,6 +111,8 @@ void ReadEntry(const Json& entry, Sprite& sprite, SpriteSourcePool& pool) {
     if (ImageFileSource::IsSvg(path)) {
       std::vector<float> wh = Numbers(entry, "size", 2);
       if (wh.empty() || wh[0] < 1 || wh[1] < 1) throw EntryError("an SVG needs \"size\": [width, height] in texels");
+      if (wh[0] > kMaxSvgTexels || wh[1] > kMaxSvgTexels)
+        throw EntryError(fmt::format("an SVG is at most {} texels a side, found {} × {}", kMaxSvgTexels, wh[0], wh[1]));
       size = {static_cast<int>(wh[0]), static_cast<int>(wh[1])};
     } else {
       if (entry.contains("size")) throw EntryError("\"size\" is for SVG files; a PNG has its own");

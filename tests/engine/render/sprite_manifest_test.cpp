@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{R"({ "file": "assets/sprites/square.svg", "size": [8, 8], "pviot": [0, 0] })", "unknown key \"pviot\""},
                     BrokenCase{R"({ "file": "assets/sprites/square.svg" })", "an SVG needs \"size\""},
                     BrokenCase{R"({ "file": "assets/sprites/square.svg", "size": [8] })", "\"size\" must be a list of 2 numbers"},
+                    // Past what an int holds, the region once came out negative.
+                    BrokenCase{R"({ "file": "assets/sprites/square.svg", "size": [3e9, 8] })", "an SVG is at most 8192 texels a side"},
                     BrokenCase{R"({ "file": "assets/sprites/square.svg", "size": [8, 8], "ppu": 0 })", "\"ppu\" must be above 0"},
                     BrokenCase{R"({ "file": "assets/sprites/blue.png", "size": [8, 4] })", "\"size\" is for SVG files"},
                     BrokenCase{R"({ "file": "assets/sprites/blue.png", "region": [6, 0, 4, 4] })", "\"region\" must lie inside the 8 × 4 picture"},
