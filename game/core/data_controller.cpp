@@ -39,18 +39,6 @@ void DataController::KeepUnreadable(const std::string& key, const std::string& t
   eng::log::Error("Unreadable {} under \"{}\" kept as \"{}\"; starting from a new one", what, key, backup);
 }
 
-template <class Record>
-bool DataController::ReadRecord(const std::string& text, const std::string& key, Record& out) {
-  if (text.empty()) return false;
-  Record parsed{};
-  if (!eng::FromJsonOverwrite(text, parsed)) {
-    KeepUnreadable(key, text, "saved record");
-    return false;
-  }
-  out = std::move(parsed);
-  return true;
-}
-
 void DataController::LoadData() {
   eng::PrefStore& prefs = Prefs();
 
@@ -63,22 +51,11 @@ void DataController::LoadData() {
   const int skinCount = catalogue ? catalogue->SkinSpriteCount() : 0;
   const int headsetCount = catalogue ? catalogue->HeadsetSpriteCount() : 0;
 
-  if (!ReadRecord(dataText, dataName, Data)) {
-    Data = NewGameData(skinCount, headsetCount);
-  } else if (Data.LevelIndex > kMaxLevelNumber) {
-    KeepUnreadable(dataName, dataText, fmt::format("saved record (LevelIndex {} is above {})", Data.LevelIndex, kMaxLevelNumber));
-    Data = NewGameData(skinCount, headsetCount);
-  } else {
-    for (const std::string& line : RepairGameData(Data)) eng::log::Error("{}", line);
-  }
+  StoredRecord<GameData> progress = ReadGameData(dataText, skinCount, headsetCount);
+  if (progress.damage) KeepUnreadable(dataName, dataText, *progress.damage);
+  for (const std::string& line : progress.repairs) eng::log::Error("{}", line);
+  Data = std::move(progress.value);
 
-  // Older records kept only LevelIndex.
-  if (Data.Levels.empty())
-    for (int level = 1; level < Data.LevelIndex; ++level) Data.Levels.push_back(level);
-
-  if (static_cast<int>(Data.SkinUnlockProgress.size()) < skinCount) Data.SkinUnlockProgress.resize(skinCount, 0);
-  if (static_cast<int>(Data.WeaponUnlockProgress.size()) < headsetCount)
-    Data.WeaponUnlockProgress.resize(headsetCount, 0);
   if (catalogue) {
     for (size_t i = 0; i < Data.SkinUnlockProgress.size(); ++i)
       catalogue->UpdateSkinItemUC(static_cast<int>(i), Data.SkinUnlockProgress[i], false);
@@ -86,7 +63,10 @@ void DataController::LoadData() {
       catalogue->UpdateWeaponItemUC(static_cast<int>(i), Data.WeaponUnlockProgress[i], false);
   }
 
-  if (!ReadRecord(prefs.GetString(statsName), statsName, Stats)) Stats = GameStats{};
+  const std::string statsText = prefs.GetString(statsName);
+  StoredRecord<GameStats> stats = ReadGameStats(statsText);
+  if (stats.damage) KeepUnreadable(statsName, statsText, *stats.damage);
+  Stats = stats.value;
 
   RateCancel = prefs.GetInt(pref_key::kCancelRateUs, 0);
   GlobalController::IsRated = prefs.GetInt(pref_key::kRateUs, 0) == 1;

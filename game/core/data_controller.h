@@ -41,9 +41,6 @@ class DataController : public eng::Component {
 
  private:
   eng::PrefStore& Prefs();
-  // Reads a JSON record under KEY; an unreadable text is kept aside and reads as absent.
-  template <class Record>
-  bool ReadRecord(const std::string& text, const std::string& key, Record& out);
   void KeepUnreadable(const std::string& key, const std::string& text, std::string_view what);
   void CountDailyLogin();
 };

@@ -54,4 +54,46 @@ std::vector<std::string> RepairGameData(GameData& data) {
   return lines;
 }
 
+namespace {
+
+// TEXT read over a default RECORD; false when it is there but is no record.
+template <class Record>
+bool ReadText(std::string_view text, Record& record, StoredRecord<Record>& out) {
+  if (text.empty()) return false;
+  if (!eng::FromJsonOverwrite(text, record)) {
+    out.damage = "saved record";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+StoredRecord<GameData> ReadGameData(std::string_view text, int skinCount, int headsetCount) {
+  StoredRecord<GameData> out;
+  GameData& data = out.value;
+  if (!ReadText(text, data, out)) {
+    data = NewGameData(skinCount, headsetCount);
+  } else if (data.LevelIndex > kMaxLevelNumber) {
+    out.damage = fmt::format("saved record (LevelIndex {} is above {})", data.LevelIndex, kMaxLevelNumber);
+    data = NewGameData(skinCount, headsetCount);
+  } else {
+    out.repairs = RepairGameData(data);
+  }
+
+  // Older records kept only LevelIndex.
+  if (data.Levels.empty())
+    for (int level = 1; level < data.LevelIndex; ++level) data.Levels.push_back(level);
+
+  if (static_cast<int>(data.SkinUnlockProgress.size()) < skinCount) data.SkinUnlockProgress.resize(skinCount, 0);
+  if (static_cast<int>(data.WeaponUnlockProgress.size()) < headsetCount) data.WeaponUnlockProgress.resize(headsetCount, 0);
+  return out;
+}
+
+StoredRecord<GameStats> ReadGameStats(std::string_view text) {
+  StoredRecord<GameStats> out;
+  if (!ReadText(text, out.value, out)) out.value = GameStats{};
+  return out;
+}
+
 }  // namespace game

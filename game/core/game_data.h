@@ -2,7 +2,9 @@
 // The saved progress and statistics records, stored as JSON of their fields in this order.
 // A stored text that lacks a field reads it as 0 or an empty list; NewGameData() gives the values
 // of a brand-new player.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/storage/json_record.h"
@@ -51,5 +53,22 @@ GameData NewGameData(int skinCount, int headsetCount);
 // Returns one line per change, for the log. A LevelIndex above kMaxLevelNumber is not repaired
 // here: the record is damaged as a whole.
 std::vector<std::string> RepairGameData(GameData& data);
+
+// A stored record as start-up reads it.
+template <class Record>
+struct StoredRecord {
+  Record value;
+  std::optional<std::string> damage;  // what to call the text kept aside; nothing when it was read
+  std::vector<std::string> repairs;   // one log line per value brought within range
+};
+
+// The progress record stored as TEXT (empty for none), as the game plays it: an empty text is a
+// new player; a text that is not a record, or whose LevelIndex is above kMaxLevelNumber, is
+// damaged and gives a new player too; otherwise the record is repaired (RepairGameData), an older
+// record's missing level list is rebuilt from LevelIndex, and the unlock progress lists are
+// lengthened to the catalogue's SKIN_COUNT and HEADSET_COUNT.
+StoredRecord<GameData> ReadGameData(std::string_view text, int skinCount, int headsetCount);
+// The statistics record stored as TEXT: zeros for an empty or damaged text.
+StoredRecord<GameStats> ReadGameStats(std::string_view text);
 
 }  // namespace game
