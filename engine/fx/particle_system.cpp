@@ -29,6 +29,8 @@ Vec2 Direction(float radians) { return {std::cos(radians), std::sin(radians)}; }
 
 }  // namespace
 
+int ParticleSystem::Capacity() const { return std::clamp(maxParticles, 0, kMostParticles); }
+
 void ParticleSystem::Reflect(Fields& f) {
   f("sortingLayer", sortingLayer)("sortingOrder", sortingOrder)("color", color);
   f("duration", duration)("looping", looping)("playOnAwake", playOnAwake)("useUnscaledTime", useUnscaledTime);
@@ -106,9 +108,11 @@ void ParticleSystem::RunEmission(float dt) {
     const float to = std::min(from + remaining, cycle);
     for (const ParticleBurst& burst : bursts)
       if (burst.time >= from && burst.time < to) Emit(burst.count);
-    rateCarry_ += rateOverTime * (to - from);
-    const int owed = static_cast<int>(rateCarry_);
-    rateCarry_ -= static_cast<float>(owed);
+    // Never more owed than the system holds, however high (or below zero) the rate is written.
+    const double due = std::clamp(static_cast<double>(rateCarry_) + static_cast<double>(rateOverTime) * (to - from), 0.0,
+                                  static_cast<double>(Capacity()));
+    const int owed = static_cast<int>(due);
+    rateCarry_ = static_cast<float>(due - owed);
     Emit(owed);
     remaining -= to - from;
     cycleTime_ = to;
@@ -122,7 +126,7 @@ void ParticleSystem::RunEmission(float dt) {
 }
 
 void ParticleSystem::Emit(int count) {
-  for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) EmitOne();
+  for (int i = 0; i < count && ParticleCount() < Capacity(); ++i) EmitOne();
 }
 
 void ParticleSystem::EmitOne() {

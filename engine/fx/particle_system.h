@@ -47,7 +47,8 @@ class ParticleSystem : public Renderable {
   bool looping = false;
   bool playOnAwake = true;    // starts playing before its first frame
   bool useUnscaledTime = false;
-  int maxParticles = 200;
+  int maxParticles = 200;  // live at once; never more than kMostParticles, whatever is written
+  static constexpr int kMostParticles = 10000;
   SimulationSpace simulationSpace = SimulationSpace::Local;
   bool destroyWhenDone = false;  // destroys its object once it has played and nothing is left
 
@@ -105,6 +106,8 @@ class ParticleSystem : public Renderable {
   std::span<const Particle> Particles() const { return particles_; }
 
  private:
+  // maxParticles within 0..kMostParticles.
+  int Capacity() const;
   void AdvanceParticles(float dt);
   void RunEmission(float dt);
   void EmitOne();

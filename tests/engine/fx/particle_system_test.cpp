@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -149,6 +150,28 @@ TEST(ParticleCounts, MaxParticlesCapsEmission) {
   });
   engine.RunFor(0.5);
   EXPECT_EQ(system->ParticleCount(), 50);
+}
+
+// A rate written far past any use (or below zero) owes no more than the system holds, where it
+// once turned into an int it did not fit, even with the largest cap.
+TEST(ParticleCounts, AnyRateEmitsWithinTheCap) {
+  for (const float rate : {1e30f, -1e30f}) {
+    testing_support::TestEngine engine;
+    ParticleSystem* system = AddSystem(*engine, [rate](ParticleSystem& s) {
+      s.maxParticles = 40;
+      s.rateOverTime = rate;
+      s.duration = 1e30f;
+    });
+    engine.Step(3);
+    EXPECT_EQ(system->ParticleCount(), rate > 0 ? 40 : 0) << rate;
+  }
+  testing_support::TestEngine engine;
+  ParticleSystem* system = AddSystem(*engine, [](ParticleSystem& s) {
+    s.maxParticles = std::numeric_limits<int>::max();
+    s.rateOverTime = 1e30f;
+  });
+  engine.Step(2);
+  EXPECT_EQ(system->ParticleCount(), ParticleSystem::kMostParticles);
 }
 
 TEST(ParticlePlayback, WithoutPlayOnAwakeNothingHappensUntilPlay) {
