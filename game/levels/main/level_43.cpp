@@ -1,18 +1,17 @@
 #include "game/levels/main/level_43.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "game/levels/framework/hint_offer.h"
 #include "game/levels/framework/target_controller.h"
-#include "game/presentation/camera_controller.h"
 
 namespace game {
 
@@ -38,20 +37,13 @@ void GameController_Lv43::Awake() {
 void GameController_Lv43::Start() {
   LevelScript::Start();
   level.Reset(hint_offer::LevelOf(*this));
-  if (CameraController* cameras = CameraController::Instance()) {
-    gameCamera = cameras->GameCamera;
-    UICamera = cameras->UICamera;
-  }
-  if (!gameCamera) gameCamera.Reset(GetEngine().MainCamera());
-  if (gameCamera) gameStart_ = gameCamera->Object().GetTransform().Position();
-  if (UICamera) uiStart_ = UICamera->Object().GetTransform().Position();
+  cameras_.Take(GetEngine());
+  gameCamera = cameras_.GameRef();
+  UICamera = cameras_.InterfaceRef();
 }
 
 // The cameras go back to where they stood, so that nothing of the pan outlives the level.
-void GameController_Lv43::OnDestroy() {
-  if (gameCamera) gameCamera->Object().GetTransform().SetPosition(gameStart_);
-  if (UICamera) UICamera->Object().GetTransform().SetPosition(uiStart_);
-}
+void GameController_Lv43::OnDestroy() { cameras_.Restore(GetEngine()); }
 
 void GameController_Lv43::Update() {
   if (!level_script::Found({{"MayBanNuoc", MayBanNuoc}, {"DongXu", DongXu}, {"HopNuocEp", HopNuocEp}, {HopNuocEp_tap}}))
@@ -68,7 +60,7 @@ void GameController_Lv43::Update() {
 
 void GameController_Lv43::UpdateHint() {
   if (!level || NuocEpIsShowed || !gameCamera) return;
-  if (gameCamera->Object().GetTransform().Position().x > gameStart_.x - kCoinInView) return;
+  if (gameCamera->Object().GetTransform().Position().x > cameras_.StartPosition().x - kCoinInView) return;
   if (!level_script::FirstTime(hint1)) return;
   level->DiemDau = DongXu;
   level->DiemDich = DiemSlot;
@@ -96,27 +88,13 @@ void GameController_Lv43::BuyTheJuice() {
 // One finger down on empty ground drags the street along: the world point under the finger stays
 // under it, so the pan is the same at any frame rate.
 void GameController_Lv43::MoveCamera() {
-  const eng::Input& input = GetEngine().GetInput();
-  if (input.TouchCount() != 1 || !gameCamera) return;
-  const eng::Touch& touch = input.GetTouch(0);
-  if (touch.phase == eng::TouchPhase::Began) {
-    hit.Reset(GetEngine().GetPhysics().OverlapPoint(gameCamera->ScreenToWorld(touch.position)));
-    hitSomething = static_cast<bool>(hit);
-    return;
-  }
-  if (hitSomething) return;
-  const eng::Vec3 at = gameCamera->Object().GetTransform().Position();
+  const std::optional<eng::Vec2> to = cameras_.OneFingerPan(GetEngine().GetInput(), FingerCamera::PanFrom::EmptyGround);
+  hit = cameras_.Hit();
+  if (!to || !gameCamera) return;
+  const float startX = cameras_.StartPosition().x;
   maxPosX = 2 * gameCamera->Aspect() * gameCamera->orthographicSize;
-  newPos = at.x - touch.deltaPosition.x / gameCamera->PixelsPerUnit();
-  newPos = std::clamp(newPos, gameStart_.x - maxPosX, gameStart_.x);
-  PlaceCameras(newPos);
-}
-
-void GameController_Lv43::PlaceCameras(float x) {
-  auto& camera = gameCamera->Object().GetTransform();
-  const eng::Vec3 at = camera.Position();
-  camera.SetPosition({x, at.y, at.z});
-  if (UICamera) UICamera->Object().GetTransform().SetPosition(camera.Position());
+  newPos = std::clamp(to->x, startX - maxPosX, startX);
+  cameras_.MoveTo({newPos, gameCamera->GetTransform().Position().y});
 }
 
 void GameController_Lv43::BuiCayRungLac() {

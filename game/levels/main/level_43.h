@@ -12,6 +12,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/camera.h"
 #include "engine/physics/collider.h"
+#include "game/levels/framework/finger_camera.h"
 #include "game/levels/framework/level_script.h"
 #include "game/levels/framework/lifted_drags.h"
 #include "game/levels/framework/single_level_controller.h"
@@ -41,7 +42,6 @@ class GameController_Lv43 : public LevelScript {
   eng::Ref<eng::Animator> BuiCo1_anim, BuiCo2_anim, BuiCo3_anim;
   eng::Ref<Tap> HopNuocEp_tap, BuiCo1_tap, BuiCo2_tap, BuiCo3_tap;
   eng::Ref<eng::Collider> hit;  // what lay under the finger when the current touch began
-  bool hitSomething = false;    // the current touch began on a collider
   bool isWin = false;
   bool NuocEpIsShowed = false;
   bool hint1 = false;  // the hint has been offered again for the coin
@@ -64,10 +64,9 @@ class GameController_Lv43 : public LevelScript {
   void Shake(const eng::Ref<Tap>& tap, const eng::Ref<eng::Animator>& anim, const std::string& stop,
              void (GameController_Lv43::*stopStep)());
   static void Idle(const eng::Ref<eng::Animator>& anim);
-  void PlaceCameras(float x);
 
   eng::Ref<SingleLevelController> level;
-  eng::Vec3 gameStart_{}, uiStart_{};  // where the cameras stood before the first frame
+  FingerCamera cameras_;  // taken before the first frame, put back when the level goes
 };
 
 }  // namespace game

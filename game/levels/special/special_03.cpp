@@ -1,17 +1,16 @@
 #include "game/levels/special/special_03.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "game/levels/framework/level_script.h"
 #include "game/levels/framework/target_controller.h"
 #include "game/levels/special/special_level.h"
-#include "game/presentation/camera_controller.h"
 
 namespace game {
 
@@ -38,12 +37,9 @@ void GameController_LevelSpecial3::Awake() {
 }
 
 void GameController_LevelSpecial3::Start() {
-  if (CameraController* cameras = CameraController::Instance()) {
-    gameCamera = cameras->GameCamera;
-    UICamera = cameras->UICamera;
-  }
-  if (!gameCamera) gameCamera.Reset(GetEngine().MainCamera());
-  if (gameCamera) homeX_ = gameCamera->GetTransform().Position().x;
+  cameras_.Take(GetEngine());
+  gameCamera = cameras_.GameRef();
+  UICamera = cameras_.InterfaceRef();
   if (TargetController* targets = TargetController::Instance())
     targets->ChangeObjectToFind_3(target_img_1, target_img_2, target_img_3);
 }
@@ -88,20 +84,16 @@ void GameController_LevelSpecial3::CheckMoCuaSo() {
   CuaSo->SetActive(false);
 }
 
+// A drag that begins on empty ground pans the garden with the finger, between the start and one
+// screen width to the right.
 void GameController_LevelSpecial3::MoveCamera() {
-  const eng::Input& input = GetEngine().GetInput();
-  if (!enableMoveCamera || input.TouchCount() != 1) return;
-  const eng::Touch& touch = input.GetTouch(0);
-  if (touch.phase == eng::TouchPhase::Began)
-    hit = GetEngine().GetPhysics().OverlapPoint(gameCamera->ScreenToWorld(touch.position)) != nullptr;
-  if (hit) return;
-  eng::Transform& camera = gameCamera->GetTransform();
-  const eng::Vec3 at = camera.Position();
-  newPos = at.x - touch.deltaPosition.x * GetEngine().GetTime().deltaTime;
+  if (!enableMoveCamera) return;
+  const std::optional<eng::Vec2> to = cameras_.OneFingerPan(GetEngine().GetInput(), FingerCamera::PanFrom::EmptyGround);
+  hit = static_cast<bool>(cameras_.Hit());
+  if (!to) return;
   maxPosX = 2 * gameCamera->Aspect() * gameCamera->orthographicSize;
-  newPos = std::clamp(newPos, 0.0f, maxPosX);
-  camera.SetPosition({newPos, at.y, at.z});
-  if (UICamera) UICamera->GetTransform().SetPosition(camera.Position());
+  newPos = std::clamp(to->x, 0.0f, maxPosX);
+  cameras_.MoveTo({newPos, gameCamera->GetTransform().Position().y});
 }
 
 void GameController_LevelSpecial3::CheckWin() {
@@ -183,14 +175,6 @@ void GameController_LevelSpecial3::MoveCamerasTo(float x, float seconds) {
   }
 }
 
-void GameController_LevelSpecial3::OnDestroy() {
-  for (const eng::Ref<eng::Camera>* camera : {&gameCamera, &UICamera}) {
-    if (!*camera) continue;
-    eng::GameObject& object = (*camera)->Object();
-    GetEngine().GetTweens().KillTweensOf(&object);
-    const eng::Vec3 at = object.GetTransform().Position();
-    object.GetTransform().SetPosition({homeX_, at.y, at.z});
-  }
-}
+void GameController_LevelSpecial3::OnDestroy() { cameras_.Restore(GetEngine()); }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite.h"
+#include "game/levels/framework/finger_camera.h"
 #include "game/levels/framework/single_level_controller.h"
 #include "game/levels/framework/tap.h"
 #include "game/shop/skeleton_anim_controller.h"
@@ -62,7 +63,7 @@ class GameController_LevelSpecial3 : public eng::Component {
   void RichManTapped();
   void MoveCamerasTo(float x, float seconds);
 
-  float homeX_ = 0;  // the game camera's x when the level began
+  FingerCamera cameras_;  // taken before the first frame, put back when the level goes
 };
 
 }  // namespace game

@@ -44,7 +44,11 @@ class Special3Test : public testing_support::GameTest {
     s.engine->GetInput().InjectPointerUp(0, b);
     s.engine.Step();
   }
-  void PanToTheRichMan() { Swipe({3.2f, 2.6f}, {-3.2f, 2.6f}); }
+  // The view follows the finger: two swipes across the sky reach the far end.
+  void PanToTheRichMan() {
+    Swipe({3.2f, 2.6f}, {-3.2f, 2.6f});
+    Swipe({3.2f, 2.6f}, {-3.2f, 2.6f});
+  }
   void SendTheFirstBrideAway() {
     PanToTheRichMan();
     s.Tap(s.At("RichMan"));
@@ -134,6 +138,12 @@ TEST_F(Special3Test, TheThirdBrideCannotBeTappedBeforeHerSwoonHasPlayedOnce) {
   s.Tap(s.At("FaceGirl"));
   s.RunFor(2);
   EXPECT_TRUE(s.Find("NhanCuoi")->ActiveSelf());
+}
+
+// The garden moves under the finger exactly as far as the finger moved.
+TEST_F(Special3Test, ThePanFollowsTheFinger) {
+  Swipe({4, 2}, {1, 2});
+  EXPECT_NEAR(CameraX(), 3, 1e-3);
 }
 
 TEST_F(Special3Test, AnyDragPansOnlyWhenItBeganOnEmptyGround) {
