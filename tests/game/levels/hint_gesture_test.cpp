@@ -3,8 +3,8 @@
 // pressed (the video watched) unless the level shows its hint by itself, one cycle of the hand is
 // watched without touching, then a finger follows the hand's path (down where it appears, up where
 // it jumps or the cycle ends), or a still hint's gesture is made (a tap where the pressing hand
-// stands, two fingers resting where the two pressing hands stand, the phone turned or shaken as
-// its icon shows), and the level's
+// stands, two fingers resting where the two pressing hands stand, two fingers spreading apart
+// as the two hands of a zoom do, the phone turned or shaken as its icon shows), and the level's
 // own closing taps from its solution must then win it. A level that offers the hint again for its
 // next step has each of its hints bought and copied in turn; where the next hint waits for a find
 // (a clue tapped between two steps), the solution's taps between its gestures are made first.
@@ -77,7 +77,8 @@ std::vector<BuiltLevel> BuiltLevels() {
 }
 
 // The gesture of a hint of taps: a tap where the pressing hand stands, taps on the two points the
-// hand taps in turn, two fingers held where the two pressing hands stand, a tap and then a drag
+// hand taps in turn, two fingers held where the two pressing hands stand, two fingers spreading
+// apart from where the two hands of a zoom land, a tap and then a drag
 // from the same point, or the phone turned or shaken as its icon shows. False for a hint that only
 // drags.
 bool CopyStillHint(const game::SingleLevelController& level, Fingers& fingers, testing_support::StageSession& session) {
@@ -110,6 +111,27 @@ bool CopyStillHint(const game::SingleLevelController& level, Fingers& fingers, t
       session.Run(kTwoFingerHold);
       fingers.LetGo();
       session.Step(2);
+      return true;
+    }
+    case game::HintType::ZoomIn: {  // two hands spread apart, 3 units each: two fingers from where they land
+      const eng::Camera* camera = session->MainCamera();
+      const eng::Vec2 first = level.hand->GetTransform().Position().xy();
+      const eng::Vec2 second = level.hand_1->GetTransform().Position().xy();
+      const eng::Vec2 a0 = camera->WorldToScreen(first), a1 = camera->WorldToScreen(first + eng::Vec2{3, 0});
+      const eng::Vec2 b0 = camera->WorldToScreen(second), b1 = camera->WorldToScreen(second - eng::Vec2{3, 0});
+      session.Run(1.2);
+      fingers.Down(0, a0);
+      fingers.Down(1, b0);
+      session.Step();
+      constexpr int kFrames = 30;
+      for (int i = 1; i <= kFrames; ++i) {
+        const float t = static_cast<float>(i) / kFrames;
+        fingers.Move(0, a0 + (a1 - a0) * t);
+        fingers.Move(1, b0 + (b1 - b0) * t);
+        session.Step();
+      }
+      fingers.LetGo();
+      session.Step(10);
       return true;
     }
     case game::HintType::TapAndDrag: {  // the hand taps a point, then carries what is there away
