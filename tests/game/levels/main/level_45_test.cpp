@@ -218,6 +218,28 @@ TEST_F(Level45Test, TheMouseWheelZoomsInOverTheMouse) {
   EXPECT_TRUE(s.Passed());
 }
 
+// Or Shift held pins a second finger where the left button goes down; the button, pressed again
+// beside it, drags the other finger away from it.
+TEST_F(Level45Test, ShiftPinsASecondFingerToPinchWith) {
+  eng::Input& input = s.engine->GetInput();
+  const Vec2 tearAt = ScreenOf(tear->GetTransform().Position().xy());
+  input.InjectKeyDown(SDL_SCANCODE_LSHIFT);
+  s.Tap(Camera().ScreenToWorld(tearAt - Vec2{60, 0}));  // pins the second finger there
+  const Vec2 from = tearAt + Vec2{60, 0}, to = tearAt + Vec2{300, 0};
+  input.InjectPointerDown(0, from);
+  s.engine.Step();
+  for (int f = 1; f <= 10; ++f) {
+    input.InjectPointerMove(0, from + (to - from) * (static_cast<float>(f) / 10));
+    s.engine.Step();
+  }
+  input.InjectPointerUp(0, to);
+  input.InjectKeyUp(SDL_SCANCODE_LSHIFT);
+  s.engine.Step(2);
+  EXPECT_NEAR(Size(), 5, 1e-3) << "120 px apart to 360: 11 / 3, held at minZoom";
+  TapTheTear();
+  EXPECT_TRUE(s.Passed());
+}
+
 // The hint's two hands spread apart over the boy's face: two fingers doing the same zoom in far
 // enough for the tear, which the player then taps.
 TEST_F(Level45Test, TheHintsGestureDoesTheStep) {
