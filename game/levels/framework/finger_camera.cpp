@@ -41,6 +41,8 @@ void FingerCamera::Take(eng::Engine& engine) {
 }
 
 std::optional<eng::Vec2> FingerCamera::OneFingerPan(const eng::Input& input, PanFrom from) {
+  // A finger left down after a pinch began with the other: it did not begin on empty ground alone.
+  if (input.TouchCount() > 1) beganOnCollider_ = true;
   if (input.TouchCount() != 1 || !game_) return std::nullopt;
   const eng::Touch& touch = input.GetTouch(0);
   if (touch.phase == eng::TouchPhase::Began) {

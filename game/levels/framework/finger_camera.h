@@ -41,7 +41,8 @@ class FingerCamera {
 
   // This frame's one-finger pan: while exactly one finger is down, the game camera's x and y that
   // keep the world point under the finger where it was; nothing when the finger has not moved,
-  // or with FROM EmptyGround when its touch began on a collider (which Hit then holds).
+  // or with FROM EmptyGround when its touch began on a collider (which Hit then holds) or
+  // together with another finger.
   std::optional<eng::Vec2> OneFingerPan(const eng::Input& input, PanFrom from);
   // What lay under the finger when the current one-finger touch began.
   const eng::Ref<eng::Collider>& Hit() const { return hit_; }

@@ -122,6 +122,27 @@ TEST_F(Level43Test, ATouchThatBeginsOnACollierDoesNotPan) {
   EXPECT_FLOAT_EQ(CameraX(), panned) << "carrying the coin is no pan";
 }
 
+// Two fingers on the sky are no pan, nor is the one left when the other lifts.
+TEST_F(Level43Test, AFingerLeftFromTwoDoesNotPan) {
+  const float start = CameraX();
+  eng::Input& input = s.engine->GetInput();
+  const Vec2 a = s.camera->WorldToScreen(kSky), b = s.camera->WorldToScreen(kSky + Vec2{2, 0});
+  input.InjectPointerDown(0, a);
+  input.InjectPointerDown(1, b);
+  s.engine.Step();
+  input.InjectPointerUp(1, b);
+  s.engine.Step();
+  for (int i = 1; i <= 8; ++i) {
+    input.InjectPointerMove(0, a + Vec2{30.0f * i, 0});
+    s.engine.Step();
+  }
+  input.InjectPointerUp(0, a + Vec2{240, 0});
+  s.engine.Step();
+  EXPECT_FLOAT_EQ(CameraX(), start);
+  Pan(kSky, 2, 8);
+  EXPECT_NEAR(CameraX(), start - 2, 1e-3) << "a new touch on the sky pans again";
+}
+
 // The near miss: the coin dropped a little more than 1.0 from the slot buys nothing; brought
 // within 1.0 it counts, still held.
 TEST_F(Level43Test, TheCoinCountsFromOneUnitAwayStillHeld) {
