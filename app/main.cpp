@@ -9,10 +9,12 @@
 #include <fmt/format.h>
 
 #include "app/options.h"
+#include "app/run_files.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/ads/local_ad_network.h"
 #include "engine/platform/host.h"
+#include "engine/platform/run_recording.h"
 #include "engine/render/screenshot.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/core/boot.h"
@@ -33,6 +35,26 @@ int PrintEvents(const std::filesystem::path& file) {
   return 0;
 }
 
+// Says whether a replay ended where its recording did; 0 when it did.
+int ReplayVerdict(const eng::RunPlayer& player, eng::Engine& engine) {
+  const eng::RunRecord& record = player.Record();
+  const nlohmann::json state = run_files::EndState(engine);
+  std::string difference = player.Divergence();
+  if (!record.lastFrame) {
+    std::cout << fmt::format("replay: played {} frames of a record that has no end (its run was stopped or crashed){}\n",
+                             engine.GetTime().frameCount, difference.empty() ? "" : "; " + difference);
+    return difference.empty() ? 0 : 1;
+  }
+  if (difference.empty()) difference = run_files::Difference(record.endState, state);
+  if (difference.empty()) {
+    std::cout << fmt::format("replay: ended in the recorded state at frame {} (scene {}, {} store values)\n",
+                             state["frame"].get<std::int64_t>(), state["scene"].get<std::string>(), state["store"].size());
+    return 0;
+  }
+  std::cout << "replay: did not end in the recorded state: " << difference << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,12 +62,25 @@ int main(int argc, char** argv) {
   if (auto code = ParseOptions(argc, argv, options)) return *code;
   if (!options.eventsFile.empty()) return PrintEvents(options.eventsFile);
 
+  // A replay reads its record before anything is made, so a record it cannot use changes nothing.
+  std::unique_ptr<eng::RunPlayer> player;
+  if (!options.replayFile.empty()) {
+    std::string error;
+    std::optional<eng::RunRecord> record = eng::ReadRunRecord(options.replayFile, error);
+    if (!record || !run_files::ApplyRecordedOptions(record->start.options, options, error)) {
+      std::cerr << "--replay: " << (record ? options.replayFile + ": " : "") << error << "\n";
+      return 2;
+    }
+    player = std::make_unique<eng::RunPlayer>(std::move(*record));
+  }
+
   const bool autoplay = !options.autoplay.empty() || options.autoplayRun > 0;
   std::filesystem::path dataDir = options.dataDir;
   bool temporaryData = false;
-  if (dataDir.empty() && autoplay) {
-    // Every bot run starts as a first launch.
-    dataDir = std::filesystem::temp_directory_path() / fmt::format("trickster-autoplay-{}", SDL_GetPerformanceCounter());
+  if (dataDir.empty() && (autoplay || player)) {
+    // Every bot run starts as a first launch, and every replay from its recorded data.
+    dataDir = std::filesystem::temp_directory_path() /
+              fmt::format("trickster-{}-{}", player ? "replay" : "autoplay", SDL_GetPerformanceCounter());
     temporaryData = true;
   } else if (dataDir.empty()) {
     if (char* pref = SDL_GetPrefPath("Trickster", "Trickster")) {
@@ -55,10 +90,22 @@ int main(int argc, char** argv) {
       dataDir = std::filesystem::current_path() / "data";
     }
   }
+  if (player) {
+    std::string error;
+    if (!run_files::PutStartingFiles(dataDir, player->Record().start.files, error)) {
+      std::cerr << "--replay: " << error << "\n";
+      return 2;
+    }
+  }
+  // What the run starts from is read before anything of the game has touched the folder.
+  std::map<std::string, std::string> startingFiles;
+  if (!options.recordFile.empty()) startingFiles = run_files::StartingFiles(dataDir);
+
   // Makes the folder, the player's alone, when it is missing.
   eng::log::OpenFile(dataDir);
-  // The bot's report is all that goes to the console; the log still goes to its file.
-  if (autoplay) eng::log::SetConsole(false);
+  // The bot's report (or the replay's verdict) is all that goes to the console; the log still goes
+  // to its file.
+  if (autoplay || player) eng::log::SetConsole(false);
 
   eng::HostOptions hostOptions;
   hostOptions.headless = options.headless;
@@ -74,13 +121,39 @@ int main(int argc, char** argv) {
                                                    : std::filesystem::path(options.contentDir);
   config.seed = options.seed.value_or(static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   eng::Engine engine(config);
+  const std::string region = options.region.empty() ? game::GlobalController::Region() : options.region;
+  const bool testMode = options.testMode && !autoplay;  // the bot plays the game as it ships
+
+  std::unique_ptr<eng::RunRecorder> recorder;
+  if (!options.recordFile.empty()) {
+    eng::RunRecordStart start;
+    start.options = run_files::RecordedOptions(options, config.seed, region, testMode);
+    start.clockStart = eng::WallClock::MachineNow();
+    start.utcOffset = eng::WallClock::MachineUtcOffset();
+    start.files = std::move(startingFiles);
+    recorder = std::make_unique<eng::RunRecorder>();
+    std::string error;
+    if (!recorder->Open(options.recordFile, start, error)) {
+      std::cerr << "--record: " << error << "\n";
+      return 2;
+    }
+    engine.SetWallClock(eng::WallClock::Following(start.clockStart, start.utcOffset));
+    recorder->Attach(engine);
+    host.Record(recorder.get());
+  }
+  if (player) {
+    const eng::RunRecordStart& start = player->Record().start;
+    engine.SetWallClock(eng::WallClock::Following(start.clockStart, start.utcOffset));
+    player->Attach(engine);
+    host.PlayBack(player.get());
+  }
 
   std::unique_ptr<eng::ads::LocalAdNetwork> adNetwork;
   if (const auto mode = eng::ads::ParseAdsMode(options.ads); mode && *mode != eng::ads::AdsMode::Off) {
     eng::ads::LocalAdSettings ads;
     ads.mode = *mode;
     ads.countdownSeconds = options.adSeconds;
-    ads.region = options.region.empty() ? game::GlobalController::Region() : options.region;
+    ads.region = region;
     ads.dataDir = dataDir;
     ads.seed = config.seed;
     adNetwork = std::make_unique<eng::ads::LocalAdNetwork>(engine, ads);
@@ -88,7 +161,7 @@ int main(int argc, char** argv) {
 
   game::BootOptions boot;
   boot.dataDir = dataDir;
-  boot.testMode = options.testMode && !autoplay;  // the bot plays the game as it ships
+  boot.testMode = testMode;
   boot.region = options.region;
   boot.adNetwork = adNetwork.get();
   if (adNetwork) boot.directAdNetwork = &adNetwork->Direct();
@@ -116,6 +189,9 @@ int main(int argc, char** argv) {
       if (options.headless) e.WaitForSceneLoad();
       bot->BeforeFrame(e);
     };
+  } else if (player && options.headless && shots.empty()) {
+    // Nobody watches a headless replay either.
+    engine.SuspendDrawing(true);
   } else if (!shots.empty()) {
     beforeFrame = [&](eng::Engine& e) {
       if (e.GetTime().frameCount == 1) shoot("first_frame.png");
@@ -123,11 +199,19 @@ int main(int argc, char** argv) {
   }
 
   int code = host.Run(engine, beforeFrame);
+  if (recorder) {
+    recorder->Finish(engine.GetTime().frameCount, run_files::EndState(engine));
+    recorder->Detach();
+  }
+  if (player) {
+    code = ReplayVerdict(*player, engine);
+    player->Detach();
+  }
   game::MediationSdkSlot::Unregister(adNetwork.get());
   if (adNetwork) game::DirectSdkSlot::Unregister(&adNetwork->Direct());
   eng::log::Info("Quit after {:.1f} s of game time", engine.GetTime().unscaledTime);
-  if (bot) {
-    code = bot->ExitCode();
+  if (bot) code = bot->ExitCode();
+  if (bot || player) {
     if (temporaryData && code == 0) {
       std::error_code ignored;
       std::filesystem::remove_all(dataDir, ignored);

@@ -58,12 +58,30 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                  "folder), throttled, failed or pending")
       ->check(CLI::IsMember({"ok", "throttled", "failed", "pending"}));
   app.add_option("--events", out.eventsFile, "Print this event log (events.jsonl of a data folder) as a table and exit");
+  auto* record = app.add_option("--record", out.recordFile,
+                                "Record this run into FILE: the options that change how it plays, the data folder's starting\n"
+                                "files, every input with its frame and the frame each background load or fetch finished on.\n"
+                                "--replay FILE plays it again")
+                     ->excludes(list);
+  auto* replay = app.add_option("--replay", out.replayFile,
+                                "Play a run recorded with --record again, headless or in a window, from its starting data in a\n"
+                                "fresh folder (a temporary one unless --data-dir names a new or empty folder), with its options;\n"
+                                "says whether it ended in the recorded state (exit status 1 when not)")
+                     ->check(CLI::ExistingFile)
+                     ->excludes(record)
+                     ->excludes(list)
+                     ->excludes("--autoplay-run");
+  // A replay plays with the options it was recorded with.
+  for (const char* recorded : {"--seed", "--region", "--test-mode", "--ads", "--ad-seconds", "--remote-config",
+                               "--screen-width", "--screen-height"})
+    replay->excludes(recorded);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
   if (*seedOpt) out.seed = seed;
+  out.contentDirGiven = app.count("--content-dir") > 0;
   for (char& c : out.region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return std::nullopt;
 }

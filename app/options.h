@@ -21,6 +21,9 @@ struct AppOptions {
   float adSeconds = 5;       // countdown of a full-screen advertisement
   std::string remoteConfig = "ok";  // how the local configuration server answers a fetch
   std::string eventsFile;    // an event log to print as a table instead of playing
+  std::string recordFile;    // where this run is recorded; empty: not recorded
+  std::string replayFile;    // a recorded run to play back instead of playing
+  bool contentDirGiven = false;  // --content-dir was on the command line
 };
 
 // Parses the command line. Returns an exit code when the program should stop (help, bad options).

@@ -5,6 +5,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio.h"
 #include "engine/core/camera.h"
+#include "engine/core/completion_journal.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -95,7 +96,11 @@ void Engine::ApplyPendingScene() {
       std::string name = std::move(pendingScene_);
       pendingScene_.clear();
       next = templates_->BuildScene(name);
-    } else if (pendingAsync_ && pendingAsync_->IsReady() && pendingAsync_->allowActivation) {
+    } else if (pendingAsync_ && pendingAsync_->allowActivation &&
+               TakeCompletion("scene load", pendingAsync_->IsReady(), [load = pendingAsync_] {
+                 load->Wait();
+                 return true;
+               })) {
       auto load = std::move(pendingAsync_);
       next = templates_->FinishSceneLoad(*load);
       load->done = true;
@@ -113,6 +118,10 @@ void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
   active_ = std::move(scene);
   ++sceneLoads_;
   active_->WakePendingRoots();
+}
+
+bool Engine::TakeCompletion(std::string_view what, bool ready, const std::function<bool()>& wait) {
+  return journal_ ? journal_->Take(what, ready, wait) : ready;
 }
 
 // ---- Objects -----------------------------------------------------------------------------------

@@ -9,12 +9,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/wall_clock.h"
 
 namespace eng {
 
@@ -29,6 +31,7 @@ class Audio;
 class AsyncSceneLoad;
 class PrefStore;
 class Camera;
+class CompletionJournal;
 
 struct EngineConfig {
   std::filesystem::path contentDir;  // root of the content/ tree
@@ -57,6 +60,11 @@ class Engine {
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
   Random& GetRandom() { return random_; }
+  // The calendar clock (the machine's unless a recorded or played-back run set another).
+  const WallClock& GetWallClock() const { return wallClock_; }
+  void SetWallClock(WallClock clock) { wallClock_ = clock; }
+  WallClock::TimePoint WallNow() const { return wallClock_.Now(time_); }
+  std::chrono::sys_days Today() const { return wallClock_.Today(time_); }
   Scheduler& GetScheduler() { return *scheduler_; }
   Tweens& GetTweens() { return *tweens_; }
   Input& GetInput() { return *input_; }
@@ -98,6 +106,12 @@ class Engine {
   void WaitForSceneLoad();
   // Number of completed scene loads; a visit of a scene is one load.
   int SceneLoadCount() const { return sceneLoads_; }
+
+  // --- Work finished off the main thread ---------------------------------------------------
+  // Whether the finished (READY) or unfinished work WHAT is taken in on this frame: READY itself
+  // unless a journal decides (see CompletionJournal). WAIT blocks until the work has finished.
+  bool TakeCompletion(std::string_view what, bool ready, const std::function<bool()>& wait);
+  void SetCompletionJournal(CompletionJournal* journal) { journal_ = journal; }
 
   // --- Objects ------------------------------------------------------------------------------
   // A new root object of the active scene, or a child of PARENT.
@@ -184,6 +198,8 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Audio> audio_;
   std::vector<FrameHook*> hooks_;
+  WallClock wallClock_;
+  CompletionJournal* journal_ = nullptr;
   std::unique_ptr<PrefStore> prefs_;
   Vec2 screenSize_{1080, 1920};
 

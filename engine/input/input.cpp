@@ -19,7 +19,27 @@ Input::~Input() = default;
 
 // ---- Feeding ---------------------------------------------------------------------------------
 
-void Input::HandleEvent(const SDL_Event& event) { translator_.Translate(event, engine_.ScreenSize(), queue_); }
+void Input::HandleEvent(const SDL_Event& event) {
+  if (!observer_) {
+    translator_.Translate(event, engine_.ScreenSize(), queue_);
+    return;
+  }
+  std::vector<InputEvent> events;
+  translator_.Translate(event, engine_.ScreenSize(), events);
+  for (const InputEvent& e : events) Queue(e);
+}
+
+void Input::Queue(const InputEvent& event) {
+  queue_.push_back(event);
+  if (observer_) observer_->Queued(engine_.GetTime().frameCount + 1, event);
+}
+
+std::optional<Vec3> Input::ReadDevice() {
+  std::optional<Vec3> reading = deviceReplaced_ ? replacedReading_ : accelerometer_.Read();
+  if (observer_ && reading != lastDeviceReading_) observer_->DeviceRead(engine_.GetTime().frameCount, reading);
+  lastDeviceReading_ = reading;
+  return reading;
+}
 
 void Input::InjectPointerDown(int id, Vec2 screen) { Queue(InputEvent::Pointer(Kind::PointerDown, id, screen)); }
 void Input::InjectPointerMove(int id, Vec2 screen) { Queue(InputEvent::Pointer(Kind::PointerMove, id, screen)); }
@@ -56,7 +76,7 @@ void Input::BeginFrame() {
     if (p.touch.phase == TouchPhase::Stationary && p.touch.deltaPosition != Vec2{}) p.touch.phase = TouchPhase::Moved;
   }
 
-  Vec3 device = injectedAcceleration_ ? *injectedAcceleration_ : accelerometer_.Read().value_or(kAtRest);
+  Vec3 device = injectedAcceleration_ ? *injectedAcceleration_ : ReadDevice().value_or(kAtRest);
   TiltKeys tilt{keys_[SDL_SCANCODE_LEFT], keys_[SDL_SCANCODE_RIGHT], keys_[SDL_SCANCODE_UP]};
   acceleration_ = StandInAcceleration(buttons_[kSecondaryButton].held, tilt, frames_).value_or(device);
 }

@@ -24,6 +24,7 @@
 #include <SDL_scancode.h>
 
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +44,16 @@ namespace eng {
 class Engine;
 class GameObject;
 class PointerRaycaster;
+
+// Sees what a recorded run must keep of the input: every event queued, with the frame that first
+// tries to apply it, and every change of the device's own reading (a real accelerometer), with
+// the frame that read it.
+class InputObserver {
+ public:
+  virtual ~InputObserver() = default;
+  virtual void Queued(std::int64_t frame, const InputEvent& event) = 0;
+  virtual void DeviceRead(std::int64_t frame, std::optional<Vec3> reading) = 0;
+};
 
 class Input {
  public:
@@ -69,6 +80,17 @@ class Input {
   void InjectWheel(float steps);
   // The device's reading in units of g, kept until set again; it replaces a real accelerometer.
   void SetAcceleration(Vec3 g);
+  // Queues an event as it is (a played-back run's recorded input).
+  void Feed(const InputEvent& event) { Queue(event); }
+
+  // ---- Recording and playing back ---------------------------------------------------------
+  void SetObserver(InputObserver* observer) { observer_ = observer; }
+  // From now on the device's own reading is READING (nothing: no accelerometer), whatever the
+  // machine has: a played-back run reads what the recorded one did.
+  void ReplaceDeviceReading(std::optional<Vec3> reading) {
+    deviceReplaced_ = true;
+    replacedReading_ = reading;
+  }
 
   // ---- The frame (called by the engine) ---------------------------------------------------
   // Applies the events queued since the last frame to the input state.
@@ -115,7 +137,8 @@ class Input {
     bool held = false, down = false, up = false;
   };
 
-  void Queue(const InputEvent& event) { queue_.push_back(event); }
+  void Queue(const InputEvent& event);
+  std::optional<Vec3> ReadDevice();
   // False when the event must wait for the next frame.
   bool Apply(const InputEvent& event);
   bool ApplyPointerDown(const InputEvent& event);
@@ -146,6 +169,10 @@ class Input {
   std::optional<Vec3> injectedAcceleration_;
   Vec3 acceleration_{0, -1, 0};
   long long frames_ = 0;
+  InputObserver* observer_ = nullptr;
+  std::optional<Vec3> lastDeviceReading_;
+  bool deviceReplaced_ = false;
+  std::optional<Vec3> replacedReading_;
 };
 
 }  // namespace eng

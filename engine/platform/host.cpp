@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/run_recording.h"
 #include "engine/render/texture_slot.h"
 
 namespace eng {
@@ -84,6 +85,16 @@ int Host::Run(Engine& engine, const std::function<void(Engine&)>& beforeFrame) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   bool running = true;
+  // A played-back run takes none of the window's input, and pauses only where the recorded one
+  // did; the window still closes and goes full screen.
+  auto input = [&](const SDL_Event& e) {
+    if (!player_) engine.GetInput().HandleEvent(e);
+  };
+  auto pause = [&](bool paused) {
+    if (player_) return;
+    if (recorder_) recorder_->Paused(engine.GetTime().frameCount + 1, paused);
+    engine.NotifyApplicationPause(paused);
+  };
   while (running && !engine.QuitRequested()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -94,13 +105,13 @@ int Host::Run(Engine& engine, const std::function<void(Engine&)>& beforeFrame) {
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
             focused_ = false;
-            engine.NotifyApplicationPause(true);
+            pause(true);
           }
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
             focused_ = true;
-            engine.NotifyApplicationPause(false);
+            pause(false);
           }
-          engine.GetInput().HandleEvent(e);
+          input(e);
           break;
         case SDL_KEYDOWN:
           if (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
@@ -108,10 +119,10 @@ int Host::Run(Engine& engine, const std::function<void(Engine&)>& beforeFrame) {
             ToggleFullscreen();
             break;
           }
-          engine.GetInput().HandleEvent(e);
+          input(e);
           break;
         default:
-          engine.GetInput().HandleEvent(e);
+          input(e);
       }
     }
     if (!running) break;
@@ -119,20 +130,31 @@ int Host::Run(Engine& engine, const std::function<void(Engine&)>& beforeFrame) {
     auto now = Clock::now();
     double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
-    if (!options_.headless && !focused_) {
+    if (!options_.headless && !focused_ && !player_) {
       // The game pauses while the window is in the background.
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       continue;
     }
+    double step = options_.headless ? kFixedStep : elapsed;
+    if (player_) {
+      const std::optional<double> recorded = player_->BeforeFrame();
+      if (!recorded) break;
+      step = *recorded;
+    }
+    if (recorder_) recorder_->BeforeFrame(engine.GetTime().frameCount + 1, step);
     if (beforeFrame) beforeFrame(engine);
-    engine.Frame(options_.headless ? kFixedStep : elapsed);
+    engine.Frame(step);
+    if (recorder_) recorder_->AfterFrame(engine.GetTime().frameCount);
+    if (player_) player_->AfterFrame();
     engine.Render();
     SDL_RenderPresent(renderer_);
     if (options_.runForSeconds > 0 && engine.GetTime().unscaledTime >= options_.runForSeconds) break;
     if (!options_.headless) {
-      // Vsync usually paces us; this keeps the loop near 60 fps where it does not.
+      // Vsync usually paces us; this keeps the loop near 60 fps where it does not (a played-back
+      // run near the pace it was recorded at).
+      const double pace = player_ ? step : kFixedStep;
       double frame = std::chrono::duration<double>(Clock::now() - now).count();
-      if (frame < kFixedStep) std::this_thread::sleep_for(std::chrono::duration<double>(kFixedStep - frame));
+      if (frame < pace) std::this_thread::sleep_for(std::chrono::duration<double>(pace - frame));
     }
   }
   return 0;

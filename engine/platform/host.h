@@ -12,6 +12,9 @@ struct SDL_Renderer;
 namespace eng {
 
 class Engine;
+class RunRecorder;
+class RunPlayer;
+class ContentWatch;
 
 struct HostOptions {
   bool headless = false;
@@ -37,6 +40,11 @@ class Host {
   // BEFORE_FRAME runs at the start of every frame (the autoplay bot and tests inject input there).
   int Run(Engine& engine, const std::function<void(Engine&)>& beforeFrame = {});
 
+  // Keeps what the coming run does in RECORDER (run_recording.h), or plays PLAYER's recorded run
+  // instead of the window's input; the run ends with the recording. Set before Run.
+  void Record(RunRecorder* recorder) { recorder_ = recorder; }
+  void PlayBack(RunPlayer* player) { player_ = player; }
+
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* SdlRenderer() const { return renderer_; }
   const HostOptions& Options() const { return options_; }
@@ -53,6 +61,8 @@ class Host {
   bool focused_ = true;
   int windowedWidth_ = 0;  // the window's size before it went full screen
   int windowedHeight_ = 0;
+  RunRecorder* recorder_ = nullptr;
+  RunPlayer* player_ = nullptr;
 };
 
 }  // namespace eng

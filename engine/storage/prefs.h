@@ -36,6 +36,8 @@ class PrefStore {
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // Every value, as the game sees them now (saved or not).
+  const PrefValues& Values() const { return values_; }
   void DeleteKey(std::string_view key);
   void DeleteAll();
 

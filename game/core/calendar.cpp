@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/engine.h"
+
 namespace game::calendar {
 namespace {
 std::function<Date()>& Override() {
@@ -19,6 +21,11 @@ Date Today() {
   localtime_r(&now, &local);
   return std::chrono::year{local.tm_year + 1900} / std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
          std::chrono::day{static_cast<unsigned>(local.tm_mday)};
+}
+
+Date Today(const eng::Engine& engine) {
+  if (Override()) return Override()();
+  return engine.Today();
 }
 
 void SetTodayForTesting(std::function<Date()> today) { Override() = std::move(today); }

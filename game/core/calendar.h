@@ -5,12 +5,18 @@
 #include <optional>
 #include <string>
 
+namespace eng {
+class Engine;
+}
+
 namespace game::calendar {
 
 using Date = std::chrono::sys_days;
 
-// The local date now, unless a test replaced it.
+// The local date now, unless a test replaced it: of the machine's clock, or of ENGINE's calendar
+// clock (which a recorded or played-back run sets).
 Date Today();
+Date Today(const eng::Engine& engine);
 void SetTodayForTesting(std::function<Date()> today);  // nullptr restores the real clock
 
 // "2026-12-23"; nullopt for text that is not such a date.

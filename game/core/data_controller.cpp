@@ -81,7 +81,7 @@ void DataController::LoadData() {
 
 void DataController::CountDailyLogin() {
   eng::PrefStore& prefs = Prefs();
-  const calendar::Date today = calendar::Today();
+  const calendar::Date today = calendar::Today(GetEngine());
   LastLogin = prefs.GetString(pref_key::kLastLogin);
   std::optional<calendar::Date> last;
   if (!LastLogin.empty()) {

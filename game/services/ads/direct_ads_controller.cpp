@@ -75,6 +75,10 @@ bool DirectAdsController::MayRequest() const {
 
 // ---- Start-up ---------------------------------------------------------------------------------
 
+DirectAdsController::Clock::time_point DirectAdsController::Now() const {
+  return clock ? clock() : GetEngine().WallNow();
+}
+
 void DirectAdsController::Start() {
   if (Instance() != this) return;
   AOAEnable = !GlobalController::IsRu();
@@ -173,7 +177,7 @@ void DirectAdsController::OnAoaLoaded(std::shared_ptr<eng::ads::DirectFullscreen
   }
   eng::log::Info("App open ad loaded with response : " + ad->ResponseInfo());
   aoaAd = std::move(ad);
-  loadTime = clock();
+  loadTime = Now();
 }
 
 bool DirectAdsController::ShowAOAAdIfAvailable(std::function<void()> onClose) {
@@ -181,7 +185,7 @@ bool DirectAdsController::ShowAOAAdIfAvailable(std::function<void()> onClose) {
   // No app-open advertisement while a full-screen one of either network shows or has just closed.
   const MediationAdsController* mediation = MediationAdsController::Instance();
   if ((mediation && (mediation->isInterShowing || mediation->isRewardShowing)) || isInterShowing) return false;
-  if (aoaAd && clock() - loadTime >= kAoaMaxAge) {
+  if (aoaAd && Now() - loadTime >= kAoaMaxAge) {
     eng::log::Info("The app open ad loaded {} h ago has expired", kAoaMaxAge.count());
     aoaAd->Destroy();
     aoaAd.reset();

@@ -57,8 +57,9 @@ class DirectAdsController : public Singleton<DirectAdsController>, public Direct
   std::shared_ptr<eng::ads::DirectFullscreenAd> _interstitialAd;
   std::function<void()> onAOADismissed;
   bool isInterShowing = false;  // the standby interstitial, until adHiddenDelay after it closed
-  // Where the time of an app-open load is read; tests move it on.
-  std::function<Clock::time_point()> clock = [] { return Clock::now(); };
+  // Where the time of an app-open load is read; tests move it on. Unset: the engine's calendar
+  // clock.
+  std::function<Clock::time_point()> clock;
 
   bool IsInitialized() const { return initialized_; }
 
@@ -103,6 +104,7 @@ class DirectAdsController : public Singleton<DirectAdsController>, public Direct
   void OnSingletonAwake() override;
 
  private:
+  Clock::time_point Now() const;
   eng::ads::DirectSdk* Sdk() const;
   // Whether anything may be asked of the network now: it is there and started, test mode is off
   // and the player's consent allows it.

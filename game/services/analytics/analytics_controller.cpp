@@ -1,6 +1,11 @@
 #include "game/services/analytics/analytics_controller.h"
 
+#include <chrono>
+#include <thread>
+
 #include <fmt/chrono.h>
+
+#include "engine/core/engine.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
@@ -38,9 +43,25 @@ void AnalyticsController::Update() {
     GetData();
     fetchDone = false;
   }
-  if (handover_->dependenciesChecked.exchange(false, std::memory_order_acquire))
-    OnDependenciesChecked(handover_->dependencyStatus.load());
-  if (handover_->fetchFinished.exchange(false, std::memory_order_acquire)) FetchComplete(handover_->fetchOutcome.load());
+  // The frame that takes an answer in is the engine's to decide (a played-back run takes it on
+  // the frame its recording did).
+  if (Take("analytics dependencies", handover_->dependenciesChecked)) OnDependenciesChecked(handover_->dependencyStatus.load());
+  if (Take("remote configuration fetch", handover_->fetchFinished)) FetchComplete(handover_->fetchOutcome.load());
+}
+
+bool AnalyticsController::Take(std::string_view what, std::atomic<bool>& answered) {
+  auto wait = [&answered] {
+    // The services answer within milliseconds; a minute without one is an answer that never comes.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!answered.load(std::memory_order_acquire)) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+  };
+  if (!GetEngine().TakeCompletion(what, answered.load(std::memory_order_acquire), wait)) return false;
+  answered.store(false, std::memory_order_release);
+  return true;
 }
 
 void AnalyticsController::OnDependenciesChecked(DependencyStatus status) {

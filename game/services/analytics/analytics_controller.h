@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/core/singleton.h"
@@ -54,6 +55,8 @@ class AnalyticsController : public Singleton<AnalyticsController>, public Analyt
     std::atomic<bool> fetchFinished{false};
   };
   void OnDependenciesChecked(DependencyStatus status);
+  // Takes in an answer the flag ANSWERED says has come, on the frame the engine decides.
+  bool Take(std::string_view what, std::atomic<bool>& answered);
 
   AnalyticsBackends backends_;
   std::shared_ptr<Handover> handover_ = std::make_shared<Handover>();
