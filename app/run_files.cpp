@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/ads/consent_store.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/private_files.h"
 #include "game/services/analytics/local_services.h"
 
 namespace run_files {
@@ -90,11 +91,13 @@ bool PutStartingFiles(const std::filesystem::path& dataDir, const std::map<std::
     error = fmt::format("{} is not empty: a replay starts from its recorded data in a new or empty folder", dataDir.string());
     return false;
   }
-  std::filesystem::create_directories(dataDir, ec);
-  std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all, ec);
+  if (!eng::CreatePrivateFolder(dataDir, error)) return false;
   for (const auto& [name, bytes] : files) {
-    std::ofstream out(dataDir / name, std::ios::binary);
-    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    // The player's files are the player's alone, also in a replay of them.
+    const std::filesystem::path file = dataDir / name;
+    std::ofstream out;
+    if (eng::MakePrivateFile(file)) out.open(file, std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
       error = fmt::format("{} could not be written", (dataDir / name).string());
       return false;
     }

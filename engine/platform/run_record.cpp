@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/storage/private_files.h"
 
 namespace eng {
 
@@ -362,6 +363,8 @@ RunRecordWriter::~RunRecordWriter() {
 
 bool RunRecordWriter::Open(const std::filesystem::path& file, const RunRecordStart& start, std::string& error) {
   path_ = file;
+  // It holds the player's saved data: the player's alone, as the data folder's files are.
+  MakePrivateFile(file);
   file_ = std::fopen(file.string().c_str(), "wb");
   if (!file_) {
     error = fmt::format("{} cannot be written", file.string());
