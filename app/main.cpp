@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/ads/local_ad_network.h"
+#include "engine/platform/content_watch.h"
 #include "engine/platform/host.h"
 #include "engine/platform/run_recording.h"
 #include "engine/render/screenshot.h"
@@ -196,6 +197,13 @@ int main(int argc, char** argv) {
     beforeFrame = [&](eng::Engine& e) {
       if (e.GetTime().frameCount == 1) shoot("first_frame.png");
     };
+  }
+
+  std::unique_ptr<eng::ContentWatch> watch;
+  if (options.watchContent) {
+    watch = std::make_unique<eng::ContentWatch>(config.contentDir);
+    host.WatchContent(watch.get());
+    eng::log::Info("Watching {} for changed templates, scenes and sprites", config.contentDir.string());
   }
 
   int code = host.Run(engine, beforeFrame);

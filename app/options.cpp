@@ -71,6 +71,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                      ->excludes(record)
                      ->excludes(list)
                      ->excludes("--autoplay-run");
+  app.add_flag("--watch-content", out.watchContent,
+               "For making levels: a template, scene or sprite changed on disk (in the content folder) loads\n"
+               "the scene again, the stage in the middle of a level, within half a second")
+      ->excludes(record)
+      ->excludes(replay);
   // A replay plays with the options it was recorded with.
   for (const char* recorded : {"--seed", "--region", "--test-mode", "--ads", "--ad-seconds", "--remote-config",
                                "--screen-width", "--screen-height"})

@@ -24,6 +24,7 @@ struct AppOptions {
   std::string recordFile;    // where this run is recorded; empty: not recorded
   std::string replayFile;    // a recorded run to play back instead of playing
   bool contentDirGiven = false;  // --content-dir was on the command line
+  bool watchContent = false; // a template or sprite changed on disk loads the scene again
 };
 
 // Parses the command line. Returns an exit code when the program should stop (help, bad options).

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/content_watch.h"
 #include "engine/platform/run_recording.h"
 #include "engine/render/texture_slot.h"
 
@@ -143,6 +144,7 @@ int Host::Run(Engine& engine, const std::function<void(Engine&)>& beforeFrame) {
     }
     if (recorder_) recorder_->BeforeFrame(engine.GetTime().frameCount + 1, step);
     if (beforeFrame) beforeFrame(engine);
+    if (watch_) watch_->BeforeFrame(engine);
     engine.Frame(step);
     if (recorder_) recorder_->AfterFrame(engine.GetTime().frameCount);
     if (player_) player_->AfterFrame();

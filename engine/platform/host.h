@@ -44,6 +44,8 @@ class Host {
   // instead of the window's input; the run ends with the recording. Set before Run.
   void Record(RunRecorder* recorder) { recorder_ = recorder; }
   void PlayBack(RunPlayer* player) { player_ = player; }
+  // Looks for content changed on disk before every frame (content_watch.h). Set before Run.
+  void WatchContent(ContentWatch* watch) { watch_ = watch; }
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* SdlRenderer() const { return renderer_; }
@@ -63,6 +65,7 @@ class Host {
   int windowedHeight_ = 0;
   RunRecorder* recorder_ = nullptr;
   RunPlayer* player_ = nullptr;
+  ContentWatch* watch_ = nullptr;
 };
 
 }  // namespace eng

@@ -73,6 +73,11 @@ std::vector<std::string> ContentFiles::TemplatePaths(std::string_view under) con
   return out;
 }
 
+void ContentFiles::Forget() {
+  std::lock_guard lock(mutex_);
+  parsed_.clear();
+}
+
 std::shared_ptr<const nlohmann::json> ContentFiles::Load(const std::string& file) {
   {
     std::lock_guard lock(mutex_);

@@ -39,6 +39,9 @@ class ContentFiles {
   std::shared_ptr<const nlohmann::json> Load(const std::string& file);
   // The scene file parsed; throws TemplateError for a bad name or a missing or malformed file.
   std::shared_ptr<const nlohmann::json> LoadScene(std::string_view name);
+  // Drops every parsed file, so each is read again when next asked for (the files changed on
+  // disk). What was handed out stays valid.
+  void Forget();
 
  private:
   std::filesystem::path root_;

@@ -13,6 +13,8 @@ Templates::Templates(Engine& engine, std::filesystem::path contentDir)
 
 Templates::~Templates() = default;
 
+void Templates::ForgetParsedFiles() { files_->Forget(); }
+
 bool Templates::Exists(const std::string& path) const { return files_->TemplateExists(path); }
 
 std::vector<std::string> Templates::TemplatePaths(std::string_view under) const {

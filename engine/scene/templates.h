@@ -61,6 +61,8 @@ class Templates {
   std::shared_ptr<AsyncSceneLoad> StartSceneLoad(const std::string& name);
   // Builds the scene of a load from StartSceneLoad, waiting for the worker if needed.
   std::unique_ptr<Scene> FinishSceneLoad(AsyncSceneLoad& load);
+  // Templates and scenes are read from disk again from now on (they changed there).
+  void ForgetParsedFiles();
 
  private:
   std::unique_ptr<Scene> AssembleScene(const std::string& name, std::shared_ptr<const nlohmann::json> document);
