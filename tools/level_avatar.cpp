@@ -9,17 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "tools/level_picture.h"
+
 namespace {
 
-// The square taken from a 1080 × 1920 screenshot: the width of the scene less a small margin each
-// side, starting under the goal row of the bar.
-constexpr SDL_Rect kSceneSquare{60, 546, 960, 960};
+using level_picture::Surface;
 constexpr int kAvatarSide = 288;
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 }  // namespace
 
@@ -36,19 +31,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s could not be read: %s\n", screenshot.c_str(), IMG_GetError());
     return 1;
   }
-  if (shot->w != 1080 || shot->h != 1920) {
+  if (shot->w != level_picture::kShotWidth || shot->h != level_picture::kShotHeight) {
     std::fprintf(stderr, "%s is %d x %d, not a 1080 x 1920 screenshot\n", screenshot.c_str(), shot->w, shot->h);
     return 1;
   }
-  Surface source{SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGB888, 0)};
-  Surface out{SDL_CreateRGBSurfaceWithFormat(0, kAvatarSide, kAvatarSide, 32, SDL_PIXELFORMAT_RGB888)};
-  if (!source || !out) {
-    std::fprintf(stderr, "No memory for the picture: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_Rect from = kSceneSquare;
-  SDL_Rect to{0, 0, kAvatarSide, kAvatarSide};
-  if (SDL_SoftStretchLinear(source.get(), &from, out.get(), &to) != 0 || IMG_SavePNG(out.get(), avatar.c_str()) != 0) {
+  Surface out = level_picture::CutSceneSquare(shot.get(), kAvatarSide);
+  if (!out || IMG_SavePNG(out.get(), avatar.c_str()) != 0) {
     std::fprintf(stderr, "%s could not be written: %s\n", avatar.c_str(), SDL_GetError());
     return 1;
   }
