@@ -1,6 +1,7 @@
 // The desktop executable: parses the command line, opens a window (or runs headless) and plays.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     player = std::make_unique<eng::RunPlayer>(std::move(*record));
+    // A run recorded where the locale named no region plays with none here either, whatever this
+    // machine's locale says (the game reads the region from the locale when none is given).
+    if (options.region.empty())
+      for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) setenv(variable, "C", 1);
   }
 
   const bool autoplay = !options.autoplay.empty() || options.autoplayRun > 0;
