@@ -248,9 +248,18 @@ void PushMouse(Uint32 type, int x, int y) {
 
 constexpr int kFrames = 30;
 
-// A run in a window (steps as long as the frames took), fed real window events and injected
-// input, recorded into FILE.
-Seen Record(const fs::path& file) {
+// What the recorded run is fed before a frame: real window events and injected input.
+void FeedWindowAndBot(int frame, eng::Engine& e) {
+  if (frame == 3) PushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+  if (frame == 5) PushMouse(SDL_MOUSEMOTION, 110, 230);
+  if (frame == 6) PushMouse(SDL_MOUSEBUTTONUP, 110, 230);
+  if (frame == 9) e.GetInput().InjectKeyDown(SDL_SCANCODE_RIGHT);
+  if (frame == 15) e.GetInput().SetAcceleration({0.5f, -0.8f, 0});
+  if (frame == 16) e.GetInput().InjectKeyUp(SDL_SCANCODE_RIGHT);
+}
+
+// A run in a window (steps as long as the frames took), fed by FEED, recorded into FILE.
+Seen Record(const fs::path& file, const std::function<void(int, eng::Engine&)>& feed = FeedWindowAndBot) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   eng::HostOptions options;
   options.audio = false;
@@ -276,12 +285,7 @@ Seen Record(const fs::path& file) {
   int frame = 0;
   host.Run(engine, [&](eng::Engine& e) {
     ++frame;
-    if (frame == 3) PushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
-    if (frame == 5) PushMouse(SDL_MOUSEMOTION, 110, 230);
-    if (frame == 6) PushMouse(SDL_MOUSEBUTTONUP, 110, 230);
-    if (frame == 9) e.GetInput().InjectKeyDown(SDL_SCANCODE_RIGHT);
-    if (frame == 15) e.GetInput().SetAcceleration({0.5f, -0.8f, 0});
-    if (frame == 16) e.GetInput().InjectKeyUp(SDL_SCANCODE_RIGHT);
+    feed(frame, e);
     if (frame == kFrames) e.RequestQuit();
   });
   recorder.Finish(engine.GetTime().frameCount, {{"frames", engine.GetTime().frameCount}});
@@ -343,6 +347,21 @@ TEST(RunRecordingTest, APlayedBackRunSeesWhatTheRecordedOneSawOnTheSameFrames) {
     EXPECT_EQ(played.waits, c.waits);
     EXPECT_EQ(played.divergence, "");
   }
+  fs::remove_all(dir);
+}
+
+TEST(RunRecordingTest, TheRecordedMachinesAccelerometerIsReadInPlaceOfThePlayingOnes) {
+  const fs::path dir = Scratch("device");
+  // The recording machine's sensor tilts the phone at frame 4 and puts it back at frame 20.
+  const Seen recorded = Record(dir / "run.jsonl", [](int frame, eng::Engine& e) {
+    if (frame == 1) e.GetInput().ReplaceDeviceReading(eng::Vec3{0, -1, 0});
+    if (frame == 4) e.GetInput().ReplaceDeviceReading(eng::Vec3{-0.75f, -0.6f, 0});
+    if (frame == 20) e.GetInput().ReplaceDeviceReading(std::nullopt);
+  });
+  ASSERT_NE(recorded.seen[3].find("tilt -0.75"), std::string::npos) << recorded.seen[3];
+  ASSERT_EQ(recorded.seen[19].find("tilt"), std::string::npos) << recorded.seen[19];
+  const Seen played = PlayBack(dir / "run.jsonl", [](std::int64_t f) { return f >= 12; });
+  EXPECT_EQ(played.seen, recorded.seen);
   fs::remove_all(dir);
 }
 
