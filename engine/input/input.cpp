@@ -49,6 +49,7 @@ void Input::InjectSecondaryUp(Vec2 screen) { Queue(InputEvent::Secondary(Kind::S
 void Input::InjectKeyDown(SDL_Scancode key) { Queue(InputEvent::Key(Kind::KeyDown, key)); }
 void Input::InjectKeyUp(SDL_Scancode key) { Queue(InputEvent::Key(Kind::KeyUp, key)); }
 void Input::InjectWheel(float steps) { Queue(InputEvent::Wheel(steps)); }
+void Input::InjectBack() { Queue(InputEvent::Back()); }
 void Input::SetAcceleration(Vec3 g) { Queue(InputEvent::Acceleration(g)); }
 
 // ---- The frame -------------------------------------------------------------------------------
@@ -64,6 +65,7 @@ void Input::BeginFrame() {
   for (Button& b : buttons_) b.down = b.up = false;
   keysDown_.reset();
   keysUp_.reset();
+  back_ = backTaken_ = false;
 
   const bool pinchWasActive = pinch_.Active();
   size_t applied = 0;
@@ -131,6 +133,10 @@ bool Input::Apply(const InputEvent& e) {
       return true;
     case Kind::CancelAll:
       ApplyCancelAll();
+      return true;
+    case Kind::Back:
+      if (back_) return false;  // a second press answers in the next frame
+      back_ = true;
       return true;
   }
   return true;
@@ -245,5 +251,11 @@ const Touch& Input::GetTouch(int index) const {
 bool Input::GetKey(SDL_Scancode key) const { return KnownKey(key) && keys_[key]; }
 bool Input::GetKeyDown(SDL_Scancode key) const { return KnownKey(key) && keysDown_[key]; }
 bool Input::GetKeyUp(SDL_Scancode key) const { return KnownKey(key) && keysUp_[key]; }
+
+bool Input::TakeBack() {
+  if (!BackRequested()) return false;
+  backTaken_ = true;
+  return true;
+}
 
 }  // namespace eng

@@ -21,6 +21,11 @@
 //                  or close in (wheel down) over a few frames, then lift. Over a scroll list (a
 //                  WheelReceiver) the wheel scrolls the list instead.
 // Real touch-screen fingers are used as they are, and a real accelerometer where SDL finds one.
+//
+// Back: a phone's back button, and Escape on a desktop, ask to go back once per press. Whoever
+// answers it (the topmost panel closing) takes it, so one press closes one thing: the layers that
+// draw above the others look first (the platform's overlays in their frame hooks, before any
+// component updates).
 #include <SDL_scancode.h>
 
 #include <bitset>
@@ -78,6 +83,8 @@ class Input {
   void InjectKeyUp(SDL_Scancode key);
   // Wheel steps, positive away from the user.
   void InjectWheel(float steps);
+  // A press of the back button (Escape), with no key held.
+  void InjectBack();
   // The device's reading in units of g, kept until set again; it replaces a real accelerometer.
   void SetAcceleration(Vec3 g);
   // Queues an event as it is (a played-back run's recorded input).
@@ -117,6 +124,11 @@ class Input {
   bool GetKey(SDL_Scancode key) const;
   bool GetKeyDown(SDL_Scancode key) const;
   bool GetKeyUp(SDL_Scancode key) const;
+
+  // A request to go back came this frame and nothing has answered it yet.
+  bool BackRequested() const { return back_ && !backTaken_; }
+  // Answers this frame's request to go back: true when there was one nobody had taken.
+  bool TakeBack();
 
   // ---- Pointer routing --------------------------------------------------------------------
   // Interfaces drawn above the world take the pointer first (see PointerRaycaster).
@@ -173,6 +185,8 @@ class Input {
   std::optional<Vec3> lastDeviceReading_;
   bool deviceReplaced_ = false;
   std::optional<Vec3> replacedReading_;
+  bool back_ = false;       // a request to go back came this frame
+  bool backTaken_ = false;  // and someone has answered it
 };
 
 }  // namespace eng

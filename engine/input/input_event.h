@@ -19,6 +19,7 @@ struct InputEvent {
     Wheel,          // wheel steps, positive away from the user
     Acceleration,   // a device reading in units of g
     CancelAll,      // the window lost focus: everything held is let go
+    Back,           // the player asks to go back (a phone's back button; Escape on a desktop)
   };
   Kind kind = Kind::PointerMove;
   int pointerId = 0;
@@ -33,6 +34,7 @@ struct InputEvent {
   static InputEvent Wheel(float steps) { return {Kind::Wheel, 0, {}, SDL_SCANCODE_UNKNOWN, steps, {}}; }
   static InputEvent Acceleration(Vec3 g) { return {Kind::Acceleration, 0, {}, SDL_SCANCODE_UNKNOWN, 0, g}; }
   static InputEvent CancelAll() { return {Kind::CancelAll, 0, {}, SDL_SCANCODE_UNKNOWN, 0, {}}; }
+  static InputEvent Back() { return {Kind::Back, 0, {}, SDL_SCANCODE_UNKNOWN, 0, {}}; }
 };
 
 }  // namespace eng

@@ -58,7 +58,11 @@ void SdlEventTranslator::Translate(const SDL_Event& e, Vec2 screen, std::vector<
       break;
     }
     case SDL_KEYDOWN:
-      if (!e.key.repeat) out.push_back(InputEvent::Key(Kind::KeyDown, e.key.keysym.scancode));
+      if (e.key.repeat) break;
+      out.push_back(InputEvent::Key(Kind::KeyDown, e.key.keysym.scancode));
+      // A phone's back button arrives as its own key; Escape is the desktop's.
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+        out.push_back(InputEvent::Back());
       break;
     case SDL_KEYUP:
       out.push_back(InputEvent::Key(Kind::KeyUp, e.key.keysym.scancode));

@@ -2,7 +2,8 @@
 // Turns SDL events into input events. Mouse positions arrive in game-area pixels (the host sets a
 // logical render size); touch positions arrive from 0 to 1 and are scaled to the screen. Real
 // fingers get the lowest free pointer ids. Mouse events SDL synthesises from touches are dropped,
-// since the touches themselves are used.
+// since the touches themselves are used. Escape and a phone's back button, besides being keys,
+// are a request to go back.
 #include <SDL_events.h>
 
 #include <map>

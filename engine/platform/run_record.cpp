@@ -28,7 +28,7 @@ struct KindName {
   Kind kind;
   const char* name;
 };
-constexpr std::array<KindName, 10> kKinds{{
+constexpr std::array<KindName, 11> kKinds{{
     {Kind::PointerDown, "down"},
     {Kind::PointerMove, "move"},
     {Kind::PointerUp, "up"},
@@ -39,6 +39,7 @@ constexpr std::array<KindName, 10> kKinds{{
     {Kind::Wheel, "wheel"},
     {Kind::Acceleration, "acceleration"},
     {Kind::CancelAll, "cancelAll"},
+    {Kind::Back, "back"},
 }};
 
 const char* NameOf(Kind kind) {
@@ -70,6 +71,7 @@ json EventToJson(const InputEvent& e) {
       out.insert(out.end(), {e.acceleration.x, e.acceleration.y, e.acceleration.z});
       break;
     case Kind::CancelAll:
+    case Kind::Back:
       break;
   }
   return out;
@@ -127,6 +129,7 @@ InputEvent EventFromJson(const json& in) {
       e.acceleration = {Number(in[1], "a reading"), Number(in[2], "a reading"), Number(in[3], "a reading")};
       break;
     case Kind::CancelAll:
+    case Kind::Back:
       expect(1);
       break;
   }

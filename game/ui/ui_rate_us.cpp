@@ -41,6 +41,7 @@ void UIRateUs::Awake() {
 
 void UIRateUs::Show() {
   if (GlobalController::IsRated) return;
+  shown_ = true;
   closing_ = false;
   Object().SetActive(true);
   LightStars(0);
@@ -72,6 +73,12 @@ void UIRateUs::OnStarChosen(int rate) {
   }
 }
 
+void UIRateUs::Dismiss() {
+  if (!IsShown()) return;
+  if (canvas) layers::SetInput(*canvas, false);
+  Close(false);
+}
+
 void UIRateUs::Close(bool positive) {
   closing_ = true;
   GlobalController::IsRated = true;
@@ -79,6 +86,7 @@ void UIRateUs::Close(bool positive) {
   eng::Ref<UIRateUs> self(this);
   auto finish = [self, positive] {
     if (!self) return;
+    self->shown_ = false;
     self->Object().SetActive(false);
     std::function<void()> next = positive ? self->OnRatePositive : self->OnClose;
     if (next) next();

@@ -34,9 +34,15 @@ class UIRateUs : public eng::Component {
   void Show();
   void OnStarChosen(int rate);
   void Close(bool positive);
+  // Closes as a choice of fewer than four stars does, without a choice: no star lit, no thanks
+  // (the back button; the popup has no close of its own).
+  void Dismiss();
+  // Up, and not yet closing.
+  bool IsShown() const { return shown_ && !closing_; }
 
  private:
   void LightStars(int count);
+  bool shown_ = false;
   bool closing_ = false;
 };
 

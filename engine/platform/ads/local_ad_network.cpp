@@ -10,6 +10,7 @@
 #include "engine/audio/music_channel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_rect.h"
 
 namespace eng::ads {
@@ -369,6 +370,15 @@ bool LocalAdNetwork::ViewOnScreen(AdFormat format) const {
   return false;
 }
 
+void LocalAdNetwork::AnswerBack() {
+  // An advertisement on screen answers the back button before the game under it: it closes as
+  // its close control does once that shows, and stays up before (an early close of a video pays
+  // nothing, as a press on its close would). The consent question waits for its answer.
+  if (!showing_ && !consentDialog_.IsOpen()) return;
+  if (!engine_.GetInput().TakeBack()) return;
+  if (showing_ && showing_->overlay.IsActive("Close")) CloseFullscreen();
+}
+
 // ---- The frame --------------------------------------------------------------------------------
 
 void LocalAdNetwork::BeforeUpdate(Engine&) {
@@ -376,6 +386,7 @@ void LocalAdNetwork::BeforeUpdate(Engine&) {
   AnswerViewLoads();
   direct_->AnswerLoads();
   TickFullscreen();
+  AnswerBack();
   // Events posted while these run (a listener asking for the next load) wait for the next frame.
   std::vector<std::function<void()>> due;
   due.swap(queue_);

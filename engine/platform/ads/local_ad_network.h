@@ -7,7 +7,8 @@
 // countdown ends, and closing it before grants nothing. Banner and rectangle are views at the
 // bottom of the screen. In the GDPR geography the consent question is asked once at
 // initialisation, and the answer kept in the data folder. Every event is queued and delivered
-// from the engine's frame, on the main thread.
+// from the engine's frame, on the main thread. The back button (Escape) over a full-screen
+// advertisement is its own: it closes it once its close control shows, and does nothing before.
 #include <functional>
 #include <map>
 #include <memory>
@@ -143,6 +144,8 @@ class LocalAdNetwork : public MediationSdk, public FrameHook {
                       std::function<void()> onClick = nullptr, std::function<void()> onClose = nullptr);
   void TickFullscreen();
   void CloseFullscreen();
+  // The back button over a full-screen advertisement or the consent question.
+  void AnswerBack();
 
   void CreateView(AdFormat format, const std::string& unit, ViewPosition position);
   View* FindView(AdFormat format, const std::string& unit);

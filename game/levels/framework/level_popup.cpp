@@ -38,7 +38,8 @@ bool LevelPopUp::OutsideAt(eng::Engine& engine, eng::Vec2 screen) const {
 }
 
 bool LevelPopUp::PressedOutside(eng::Engine& engine) const {
-  const eng::Input& input = engine.GetInput();
+  eng::Input& input = engine.GetInput();
+  if (input.TakeBack()) return true;
   // A press the interface took (the in-game bar's hint or settings control) is no press on the
   // level: the panel stays open under the hint it buys.
   if (const eng::GameObject* taken = input.PressedObject(0); taken && taken->GetComponent<eng::UIElement>()) return false;

@@ -31,7 +31,8 @@ class LevelPopUp {
   // True on a frame where the first finger has just touched down, or the primary button has just
   // gone down, at a point where the front-most collider is none of OWN (or there is none): the
   // point is read through the game camera. Both presses are tested; either one counts. A press
-  // the interface takes (the in-game bar) is not one.
+  // the interface takes (the in-game bar) is not one. The back button (Escape) that no panel of
+  // the interface answered counts as one too, and is taken.
   bool PressedOutside(eng::Engine& engine) const;
   // Closes the panel on such a press; true when it did.
   bool CloseOnPressOutside(eng::Engine& engine);

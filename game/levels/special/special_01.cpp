@@ -89,7 +89,12 @@ void GameControllerSpecial_Lv1::EnableColliderWhenClosePopUp() {
 }
 
 void GameControllerSpecial_Lv1::DongPopUp() {
-  const eng::Input& input = GetEngine().GetInput();
+  eng::Input& input = GetEngine().GetInput();
+  // The back button that no panel of the interface answered closes it as a press outside does.
+  if (input.TakeBack()) {
+    ClosePopUp();
+    return;
+  }
   const bool touchBegan = input.TouchCount() > 0 && input.GetTouch(0).phase == eng::TouchPhase::Began;
   const bool clicked = input.GetMouseButtonDown(eng::Input::kPrimaryButton);
   const eng::Camera* camera = nullptr;

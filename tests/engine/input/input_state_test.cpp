@@ -300,3 +300,56 @@ TEST(InputState, LosingFocusLetsGoOfEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+SDL_Event KeyRepeat(SDL_Scancode key) {
+  SDL_Event e = Key(true, key);
+  e.key.repeat = 1;
+  return e;
+}
+
+}  // namespace
+
+// Escape on a desktop and a phone's back button ask to go back once per press; a key's repeat
+// is not a new press; the first to answer takes it, and it lasts the frame it came in.
+TEST(InputState, EscapeAndTheBackButtonAskToGoBackOncePerPress) {
+  PointerScene s;
+  eng::Input& in = s.input();
+  for (SDL_Scancode key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
+    SCOPED_TRACE(SDL_GetScancodeName(key));
+    in.HandleEvent(Key(true, key));
+    s.engine.Step();
+    EXPECT_TRUE(in.GetKeyDown(key)) << "still a key as well";
+    EXPECT_TRUE(in.BackRequested());
+    EXPECT_TRUE(in.TakeBack());
+    EXPECT_FALSE(in.BackRequested()) << "answered";
+    EXPECT_FALSE(in.TakeBack()) << "one press closes one thing";
+    in.HandleEvent(KeyRepeat(key));
+    s.engine.Step();
+    EXPECT_FALSE(in.BackRequested()) << "a held key repeating is no new press";
+    in.HandleEvent(Key(false, key));
+    s.engine.Step();
+    EXPECT_FALSE(in.BackRequested());
+  }
+  in.HandleEvent(Key(true, SDL_SCANCODE_BACKSPACE));
+  s.engine.Step();
+  EXPECT_FALSE(in.BackRequested()) << "other keys are only keys";
+}
+
+TEST(InputState, AnUnansweredBackLastsItsFrameAndTwoPressesTakeTwoFrames) {
+  PointerScene s;
+  eng::Input& in = s.input();
+  in.HandleEvent(Key(true, SDL_SCANCODE_ESCAPE));
+  in.HandleEvent(Key(false, SDL_SCANCODE_ESCAPE));
+  in.HandleEvent(Key(true, SDL_SCANCODE_ESCAPE));
+  s.engine.Step();
+  EXPECT_TRUE(in.BackRequested());
+  s.engine.Step();
+  EXPECT_TRUE(in.BackRequested()) << "the second press, one frame later";
+  s.engine.Step();
+  EXPECT_FALSE(in.BackRequested()) << "nobody answered; it does not wait";
+  in.InjectBack();
+  s.engine.Step();
+  EXPECT_TRUE(in.TakeBack()) << "injected as the bot and tests give it";
+}

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <SDL_events.h>
+
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/platform/ads/consent_store.h"
 #include "engine/platform/ads/local_ad_network.h"
 #include "engine/ui/button.h"
@@ -140,6 +143,67 @@ TEST_F(LocalAdNetworkTest, ARewardedVideoPaysOnlyWhenWatchedToItsEnd) {
   PressClose();
   engine.Step();
   EXPECT_TRUE(Has("hidden reward"));
+}
+
+// Escape (the back button) over a full-screen advertisement is the advertisement's: before its
+// close control shows it does nothing and reaches nothing under it; once the control shows it
+// closes as the control does; a video closed early pays nothing.
+TEST_F(LocalAdNetworkTest, EscapeClosesAFullScreenAdvertisementOnlyOnceItsCloseShows) {
+  LocalAdNetwork& ads = Open();
+  ads.Initialize();
+  engine.Step();
+  auto pressEscape = [&] {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    engine->GetInput().HandleEvent(e);
+    e.type = SDL_KEYUP;
+    engine->GetInput().HandleEvent(e);
+    engine.Step();
+  };
+  ads.LoadInterstitial("inter");
+  engine.RunFor(1.1);
+  ads.ShowInterstitial("inter", "", "");
+  engine.Step(60);
+  pressEscape();
+  ASSERT_TRUE(ads.Fullscreen()) << "no close control yet: the countdown runs on";
+  EXPECT_FALSE(engine->GetInput().BackRequested()) << "taken, so the game under it never sees it";
+  engine.Step(60 * 4);
+  ASSERT_TRUE(ads.Fullscreen()->closeVisible);
+  pressEscape();
+  EXPECT_FALSE(ads.Fullscreen());
+  EXPECT_FALSE(engine->GetInput().BackRequested());
+  EXPECT_EQ(engine->GetTime().timeScale, 1) << "the game goes on";
+  engine.Step();
+  EXPECT_TRUE(Has("hidden inter"));
+
+  ads.LoadRewardedAd("reward");
+  engine.RunFor(1.1);
+  ads.ShowRewardedAd("reward", "Hint", "");
+  engine.Step(30);
+  pressEscape();
+  EXPECT_FALSE(ads.Fullscreen()) << "a video's close is there from the start";
+  engine.Step(60 * 6);
+  EXPECT_FALSE(Has("reward reward Hint")) << "closed early: no reward";
+  EXPECT_TRUE(Has("hidden reward"));
+
+  pressEscape();
+  EXPECT_TRUE(engine->GetInput().BackRequested()) << "with no advertisement up, the press is the game's";
+}
+
+TEST_F(LocalAdNetworkTest, EscapeLeavesTheConsentQuestionToItsAnswer) {
+  LocalAdNetwork& ads = Open(AdsMode::On, "DE");
+  ads.Initialize();
+  engine.Step();
+  ASSERT_TRUE(ads.ConsentDialog());
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  engine->GetInput().HandleEvent(e);
+  engine.Step();
+  EXPECT_TRUE(ads.ConsentDialog()) << "the question has no close: only an answer ends it";
+  EXPECT_FALSE(ads.IsInitialized());
+  EXPECT_FALSE(engine->GetInput().BackRequested()) << "nor does the press reach the game under it";
 }
 
 TEST_F(LocalAdNetworkTest, TheFailModeNeverFillsAndShowingNothingFailsToDisplay) {

@@ -1,8 +1,8 @@
 // The screens drawn through the real renderer at 540 × 960, half the design size, where text must
 // still read: the start-up screen, the home screen, the in-game bar over a small level, the end
-// screen after a win, the settings panel, the rating popup, the two level selectors and the
-// special-level offer. Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR when set, else a temporary
-// folder) for people to look at; the checks make sure the cover really hides and reveals the
+// screen after a win, the settings panel, the rating popup, the two level selectors, the
+// special-level offer and the desktop's help. Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR
+// when set, else a temporary folder) for people to look at; the checks make sure the cover really hides and reveals the
 // screen on the way.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
+#include "engine/platform/help_overlay.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
@@ -167,6 +168,20 @@ TEST_F(ScreensRender, RatingPopup) {
   ui->ShowRateUs({}, {});
   Run(0.4);
   Save("rating");
+}
+
+// The desktop's help (F1) over the home screen: every control and stand-in on one panel.
+TEST_F(ScreensRender, DesktopHelpOverTheHomeScreen) {
+  GlobalController::CurrentStage = StageScreen::Home;
+  ui->SwitchStageUI(true);
+  Run(0.5);
+  const testing_support::Rgba home = Centre();
+  eng::HelpOverlay help(engine(), "Desktop/Help");
+  help.Open();
+  Run(0.1);
+  ASSERT_TRUE(help.IsOpen());
+  EXPECT_FALSE(Near(Centre(), home)) << "drawn over the home screen";
+  Save("help");
 }
 
 TEST_F(ScreensRender, LevelSelector) {
