@@ -3,12 +3,11 @@
 // over a scene change, and with it closed Escape is left to whatever is under.
 #include <gtest/gtest.h>
 
-#include <SDL_events.h>
-
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/platform/help_overlay.h"
 #include "engine/ui/button.h"
+#include "tests/engine/input/key_events.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -16,12 +15,7 @@ namespace {
 class HelpOverlayTest : public ::testing::Test {
  protected:
   void Press(SDL_Scancode key) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.scancode = key;
-    engine->GetInput().HandleEvent(e);
-    e.type = SDL_KEYUP;
-    engine->GetInput().HandleEvent(e);
+    testing_support::PressAndReleaseKey(engine->GetInput(), key);
     engine.Step();
   }
 

@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
-#include <SDL_events.h>
-
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/platform/ads/consent_store.h"
 #include "engine/platform/ads/local_ad_network.h"
 #include "engine/ui/button.h"
+#include "tests/engine/input/key_events.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -153,12 +152,7 @@ TEST_F(LocalAdNetworkTest, EscapeClosesAFullScreenAdvertisementOnlyOnceItsCloseS
   ads.Initialize();
   engine.Step();
   auto pressEscape = [&] {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    engine->GetInput().HandleEvent(e);
-    e.type = SDL_KEYUP;
-    engine->GetInput().HandleEvent(e);
+    testing_support::PressAndReleaseKey(engine->GetInput(), SDL_SCANCODE_ESCAPE);
     engine.Step();
   };
   ads.LoadInterstitial("inter");
@@ -196,10 +190,7 @@ TEST_F(LocalAdNetworkTest, EscapeLeavesTheConsentQuestionToItsAnswer) {
   ads.Initialize();
   engine.Step();
   ASSERT_TRUE(ads.ConsentDialog());
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-  engine->GetInput().HandleEvent(e);
+  testing_support::PressAndReleaseKey(engine->GetInput(), SDL_SCANCODE_ESCAPE);
   engine.Step();
   EXPECT_TRUE(ads.ConsentDialog()) << "the question has no close: only an answer ends it";
   EXPECT_FALSE(ads.IsInitialized());

@@ -6,8 +6,6 @@
 // first; with nothing open it does nothing.
 #include <gtest/gtest.h>
 
-#include <SDL_events.h>
-
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "game/levels/main/level_31.h"
 #include "game/presentation/camera_controller.h"
 #include "game/ui/back_navigation.h"
+#include "tests/engine/input/key_events.h"
 #include "tests/game/ui/selector_session.h"
 #include "tests/support/case_name.h"
 
@@ -34,12 +33,7 @@ class BackNavigationTest : public selector_testing::SelectorSessionTest {
   // Escape goes down and up as a keyboard gives it, then one frame.
   void PressEscape() { PressKey(SDL_SCANCODE_ESCAPE); }
   void PressKey(SDL_Scancode key) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.scancode = key;
-    session->GetInput().HandleEvent(e);
-    e.type = SDL_KEYUP;
-    session->GetInput().HandleEvent(e);
+    testing_support::PressAndReleaseKey(session->GetInput(), key);
     session.Step();
   }
   game::BackNavigation& back() { return *ui().Object().GetComponent<game::BackNavigation>(); }
