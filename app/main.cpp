@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/ads/local_ad_network.h"
 #include "engine/platform/content_watch.h"
+#include "engine/platform/help_overlay.h"
 #include "engine/platform/host.h"
 #include "engine/platform/run_recording.h"
 #include "engine/render/screenshot.h"
@@ -55,6 +56,20 @@ int ReplayVerdict(const eng::RunPlayer& player, eng::Engine& engine) {
   }
   std::cout << "replay: did not end in the recorded state: " << difference << "\n";
   return 1;
+}
+
+// The content: the folder given, else the one installed beside the executable (as `cmake
+// --install` lays them out, wherever the prefix), else the source tree's for a run from the build
+// tree.
+std::filesystem::path ContentDir(const std::string& given) {
+  if (!given.empty()) return given;
+  if (char* base = SDL_GetBasePath()) {
+    const std::filesystem::path installed = (std::filesystem::path(base) / TRICKSTER_INSTALLED_CONTENT).lexically_normal();
+    SDL_free(base);
+    std::error_code error;
+    if (std::filesystem::is_directory(installed, error)) return installed;
+  }
+  return TRICKSTER_CONTENT_DIR;
 }
 
 }  // namespace
@@ -113,7 +128,9 @@ int main(int argc, char** argv) {
   // to its file.
   if (autoplay || player) eng::log::SetConsole(false);
 
+  const std::filesystem::path contentDir = ContentDir(options.contentDir);
   eng::HostOptions hostOptions;
+  hostOptions.iconFile = (contentDir / "Desktop/icon.svg").string();
   hostOptions.headless = options.headless;
   hostOptions.runForSeconds = options.runFor;
   hostOptions.title = "Trickster";
@@ -123,8 +140,8 @@ int main(int argc, char** argv) {
   if (!host.Open()) return 1;
 
   eng::EngineConfig config;
-  config.contentDir = options.contentDir.empty() ? std::filesystem::path(TRICKSTER_CONTENT_DIR)
-                                                   : std::filesystem::path(options.contentDir);
+  config.contentDir = contentDir;
+  eng::log::Info("Content from {}", config.contentDir.string());
   config.seed = options.seed.value_or(static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   eng::Engine engine(config);
   const std::string region = options.region.empty() ? game::GlobalController::Region() : options.region;
@@ -153,6 +170,8 @@ int main(int argc, char** argv) {
     player->Attach(engine);
     host.PlayBack(player.get());
   }
+  // F1's list of the controls; it answers Escape before the advertisements and the game do.
+  eng::HelpOverlay help(engine, "Desktop/Help");
 
   std::unique_ptr<eng::ads::LocalAdNetwork> adNetwork;
   if (const auto mode = eng::ads::ParseAdsMode(options.ads); mode && *mode != eng::ads::AdsMode::Off) {

@@ -9,8 +9,10 @@
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
   CLI::App app{"Trickster: a puzzle game of little tricks.\n\n"
                "Mouse: the left button is the finger (press, drag, release). Desktop stand-ins for\n"
-               "phone gestures: the right button held shakes the device; arrow keys tilt it.\n"
-               "F11 or Alt+Enter toggles full screen."};
+               "phone gestures: the right button held shakes the device; arrow keys tilt it (Up turns\n"
+               "it upside down); Shift held with a left press pins a second finger; the wheel pinches.\n"
+               "Escape goes back (closes the topmost panel), F1 lists the controls, F11 or Alt+Enter\n"
+               "toggles full screen."};
   app.option_defaults()->always_capture_default();
   app.add_flag("--headless", out.headless,
                "No window and no audio device; fixed 60 Hz steps as fast as possible");

@@ -1,6 +1,7 @@
 #include "engine/platform/host.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <thread>
@@ -54,6 +55,14 @@ bool Host::Open() {
   if (!window_) {
     log::Error("Window could not open: {}", SDL_GetError());
     return false;
+  }
+  if (!options_.headless && !options_.iconFile.empty()) {
+    if (SDL_Surface* icon = IMG_Load(options_.iconFile.c_str())) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      log::Error("Window icon {} could not be read: {}", options_.iconFile, IMG_GetError());
+    }
   }
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (!options_.headless) rflags |= SDL_RENDERER_PRESENTVSYNC;

@@ -25,6 +25,7 @@ struct HostOptions {
   int screenWidth = 1080;   // the game area in pixels (the offscreen target when headless)
   int screenHeight = 1920;
   bool audio = true;
+  std::string iconFile;  // the window's icon (a picture SDL_image reads, SVG included); none when empty
 };
 
 class Host {
