@@ -75,7 +75,8 @@ TEST(RunRecordTest, KeepsEveryKindOfThingItIsGiven) {
                   InputEvent::Key(Kind::KeyUp, SDL_SCANCODE_LSHIFT),
                   InputEvent::Wheel(-1.5f),
                   InputEvent::Acceleration({0.8f, -0.6f, 0.1f}),
-                  InputEvent::CancelAll()};
+                  InputEvent::CancelAll(),
+                  InputEvent::Back()};
   second.device = {eng::Vec3{0.1f, -0.99f, 0.f}, std::nullopt};
   second.pauses = {true, false};
   eng::RecordedFrame empty;
