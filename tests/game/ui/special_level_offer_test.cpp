@@ -19,6 +19,7 @@
 #include "game/core/pref_keys.h"
 #include "game/core/stage_controller.h"
 #include "game/ui/ui_special_level_offer.h"
+#include "tests/engine/input/key_events.h"
 #include "tests/game/ui/selector_session.h"
 #include "tests/support/case_name.h"
 
@@ -344,6 +345,40 @@ TEST_F(SpecialLevelOfferOverOurNetworkTest, AVideoClosedEarlyChangesNothingAndOn
   session.WaitForVisit();
   EXPECT_EQ(game::LevelController::Instance()->LoadedLevel, "Special/Level_2");
   EXPECT_EQ(data.ListLevelSpecialPlayed, (std::vector<int>{0, 1}));
+}
+
+// Escape over the video the accept asked for is the video's: it closes it as its close does
+// (before its end: no reward) and the offer under it stays; the next press skips the offer.
+TEST_F(SpecialLevelOfferOverOurNetworkTest, EscapeOverItsVideoClosesOnlyTheVideo) {
+  LaunchWithOurNetwork();
+  game::GameData& data = game::DataController::Instance()->Data;
+  data.LevelIndex = GlobalController::CurrentLevelIndex = 6;
+  data.Levels = {1, 2, 3, 4, 5};
+  data.ListLevelSpecialPlayed = {0};
+  Tap(*ui().homeScreen->Object().Find("Play"));
+  session.Run(1);
+  StageController::Instance()->End(true);
+  ASSERT_TRUE(session.RunUntil([] { return StageController::Instance()->EndScreenShown(); }));
+  session.Run(0.5);
+  Tap(*ui().endScreen->Object().Find("Win/Next"));
+  ASSERT_TRUE(session.RunUntil([&] { return offer().btnSkip->Object().ActiveInHierarchy(); }, 400));
+
+  Tap(*offer().Object().Find("Panel/Play"));
+  ASSERT_TRUE(network->Fullscreen()) << "the video is on screen";
+  const int loads = session->SceneLoadCount();
+  testing_support::PressAndReleaseKey(session->GetInput(), SDL_SCANCODE_ESCAPE);
+  session.Step(2);
+  EXPECT_FALSE(network->Fullscreen()) << "the video closed";
+  session.Run(0.5);  // longer than the offer's fade would take
+  EXPECT_TRUE(offer().IsShown()) << "and nothing under it: one press, one thing";
+  EXPECT_EQ(session->SceneLoadCount(), loads);
+  EXPECT_EQ(GlobalController::CurrentLevelType, LevelType::Main) << "no reward for a video closed early";
+  EXPECT_EQ(data.ListLevelSpecialPlayed, std::vector<int>{0});
+
+  testing_support::PressAndReleaseKey(session->GetInput(), SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(session.RunUntil([&] { return session->SceneLoadCount() != loads; }));
+  session.WaitForVisit();
+  EXPECT_EQ(game::LevelController::Instance()->LoadedLevel, "StageLevel/Level_7") << "the offer skipped";
 }
 
 }  // namespace
