@@ -24,6 +24,7 @@ void LevelPopUp::Close() {
 }
 
 bool LevelPopUp::IsOwn(const eng::GameObject* object) const {
+  if (object && !ownTag.empty() && object->CompareTag(ownTag)) return true;
   for (const eng::Ref<eng::GameObject>& o : own)
     if (o && o.Get() == object) return true;
   return false;

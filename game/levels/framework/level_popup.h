@@ -9,6 +9,7 @@
 //
 // A level script holds one as a member, names its parts and calls Open, Close and, each frame,
 // PressedOutside.
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -23,6 +24,7 @@ class LevelPopUp {
  public:
   eng::Ref<eng::GameObject> panel;              // shown while open, hidden while closed
   std::vector<eng::Ref<eng::GameObject>> own;   // the objects a press may land on without closing it
+  std::string ownTag;  // and any object with this tag (the pieces of a puzzle), when not empty
   std::vector<eng::Ref<eng::GameObject>> behind;  // whose colliders are off while it is open
 
   bool IsOpen() const { return open_; }

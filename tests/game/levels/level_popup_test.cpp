@@ -104,6 +104,18 @@ TEST_F(LevelPopUpTest, APressTheInterfaceTakesLeavesItOpen) {
   EXPECT_TRUE(ClosesOnPressAt(at)) << "the same spot without the control is empty ground";
 }
 
+// A popup may name its own objects by their tag (the pieces of a puzzle): a press on any object so
+// tagged keeps it open, one on an object of another tag closes it.
+TEST_F(LevelPopUpTest, APressOnAnObjectOfItsTagKeepsItOpen) {
+  popUp.own.clear();
+  popUp.ownTag = "Piece";
+  body->SetTag("Piece");
+  button->SetTag("Other");
+  EXPECT_FALSE(ClosesOnPressAt({0, 0}));
+  EXPECT_TRUE(popUp.IsOpen());
+  EXPECT_TRUE(ClosesOnPressAt({1.4f, 0.4f})) << "another tag is not its own";
+}
+
 TEST_F(LevelPopUpTest, AClosedPopUpIgnoresPresses) {
   popUp.Close();
   EXPECT_FALSE(ClosesOnPressAt({0, 4}));
