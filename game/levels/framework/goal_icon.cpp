@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
 namespace game::goal_icon {
@@ -27,6 +28,13 @@ void StopIdle(eng::GameObject& frame) {
 eng::GameObject* Child(const eng::GameObject& icon, int i) {
   const auto& children = icon.Children();
   return i < static_cast<int>(children.size()) ? children[static_cast<size_t>(i)] : nullptr;
+}
+
+eng::Vec2 InterfacePoint(const eng::GameObject& part) {
+  const eng::Canvas* canvas = part.GetComponentInParent<eng::Canvas>();
+  if (!canvas || &canvas->Object() == &part || canvas->renderMode != eng::RenderMode::ScreenSpace)
+    return part.GetTransform().Position().xy();
+  return canvas->PlacementOf(part).toCanvas.Apply({0, 0}) * (1 / kCanvasUnitsPerWorldUnit);
 }
 
 }  // namespace game::goal_icon

@@ -20,4 +20,12 @@ void StopIdle(eng::GameObject& frame);
 // The I-th child, or nullptr.
 eng::GameObject* Child(const eng::GameObject& icon, int i);
 
+// The interface's own world units: the design resolution lays its 1920 canvas units over the 16
+// world units of the stage, and every screen shape keeps the canvas 1920 units high.
+inline constexpr float kCanvasUnitsPerWorldUnit = 120;
+// Where PART of a goal icon is on the interface: its pivot in canvas units, in the interface's
+// world units, the same on every screen shape whatever the game camera does. Off a screen-space
+// interface, its world position.
+eng::Vec2 InterfacePoint(const eng::GameObject& part);
+
 }  // namespace game::goal_icon

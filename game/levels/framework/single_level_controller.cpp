@@ -4,9 +4,11 @@
 #include "engine/input/input.h"
 #include "engine/scene/component_registry.h"
 #include "engine/time/coroutine.h"
+#include "engine/ui/canvas.h"
 #include "game/levels/framework/hand.h"
 #include "game/levels/framework/hand_motion.h"
 #include "game/levels/framework/hint_animations.h"
+#include "game/levels/framework/stage_point.h"
 
 namespace game {
 
@@ -44,7 +46,11 @@ void SingleLevelController::Reflect(eng::Fields& f) {
 
 eng::Vec3 SingleLevelController::At(HintAnchor anchor) const {
   const eng::Ref<eng::GameObject>& node = this->*anchor;
-  return node ? node->GetTransform().Position() : eng::Vec3{};
+  if (!node) return {};
+  // An anchor on the interface (a goal icon's part) is the stage point under it on screen.
+  if (const eng::Canvas* canvas = node->GetComponentInParent<eng::Canvas>(); canvas && &canvas->Object() != node.Get())
+    return {stage_point::Of(*node), 0};
+  return node->GetTransform().Position();
 }
 
 eng::GameObject* SingleLevelController::Replace(eng::Ref<eng::GameObject>& slot, eng::TemplateRef Hand::*picture,

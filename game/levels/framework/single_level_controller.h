@@ -40,7 +40,7 @@ class SingleLevelController : public LevelRoot, public HintAnchors {
   // Replaces SLOT with a new instance of the Hand template PICTURE at AT, under the level root;
   // SLOT is left empty without a Hand in the stage.
   eng::GameObject* Replace(eng::Ref<eng::GameObject>& slot, eng::TemplateRef Hand::*picture, eng::Vec3 at);
-  // A missing anchor reads as the world origin.
+  // A missing anchor reads as the world origin; one on the interface, as the stage point under it.
   eng::Vec3 At(HintAnchor anchor) const;
 };
 

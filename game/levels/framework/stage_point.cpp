@@ -41,10 +41,13 @@ void Place(eng::GameObject& object, eng::Vec2 at) {
     t.SetPosition({at, t.Position().z});
     return;
   }
-  const eng::Vec2 wanted = view.canvas->CanvasToScreen().Inverse().Apply(view.camera->WorldToScreen(at));
-  const eng::Vec2 shift = wanted - PivotInCanvas(*view.canvas, object);
+  PlaceInCanvas(object, *view.canvas, view.canvas->CanvasToScreen().Inverse().Apply(view.camera->WorldToScreen(at)));
+}
+
+void PlaceInCanvas(eng::GameObject& object, const eng::Canvas& canvas, eng::Vec2 at) {
+  const eng::Vec2 shift = at - PivotInCanvas(canvas, object);
   // The local position is an offset in the parent's space.
-  const eng::Affine2 parent = view.canvas->PlacementOf(*object.Parent()).toCanvas;
+  const eng::Affine2 parent = canvas.PlacementOf(*object.Parent()).toCanvas;
   const eng::Vec2 local = parent.Inverse().ApplyVector(shift);
   eng::Transform& t = object.GetTransform();
   t.SetLocalPosition(t.LocalPosition() + eng::Vec3{local, 0});

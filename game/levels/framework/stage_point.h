@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 
 namespace eng {
+class Canvas;
 class GameObject;
 }
 
@@ -15,6 +16,8 @@ namespace game::stage_point {
 // Points are planar: every object keeps its own depth.
 eng::Vec2 Of(const eng::GameObject& object);
 void Place(eng::GameObject& object, eng::Vec2 at);
+// Puts the pivot of OBJECT, an interface object drawn by CANVAS, at the canvas point AT.
+void PlaceInCanvas(eng::GameObject& object, const eng::Canvas& canvas, eng::Vec2 at);
 // A straight move of Of(OBJECT) to AT, from where it is when the tween starts.
 eng::TweenHandle Move(eng::GameObject& object, eng::Vec2 at, float seconds);
 
