@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/translations.h"
 #include "engine/time/scheduler.h"
 #include "engine/tween/tweens.h"
 
@@ -26,6 +27,7 @@ Engine::Engine(EngineConfig config)
       physics_(std::make_unique<Physics>(*this)),
       assets_(std::make_unique<AssetLibrary>()),
       templates_(std::make_unique<Templates>(*this, config_.contentDir)),
+      translations_(std::make_unique<Translations>(config_.contentDir)),
       persistent_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
       active_(std::make_unique<Scene>(*this, "")) {
   screenSize_ = {static_cast<float>(config_.designWidth), static_cast<float>(config_.designHeight)};

@@ -32,6 +32,7 @@ class AsyncSceneLoad;
 class PrefStore;
 class Camera;
 class CompletionJournal;
+class Translations;
 
 struct EngineConfig {
   std::filesystem::path contentDir;  // root of the content/ tree
@@ -71,6 +72,8 @@ class Engine {
   Physics& GetPhysics() { return *physics_; }
   Templates& GetTemplates() { return *templates_; }
   AssetLibrary& GetAssets() { return *assets_; }
+  // The language texts are shown in (Chinese unless the platform chose otherwise) and its table.
+  Translations& GetTranslations() { return *translations_; }
   // Present only when a display (window or offscreen) exists.
   Renderer* GetRenderer() { return renderer_.get(); }
   Audio* GetAudio() { return audio_.get(); }
@@ -195,6 +198,7 @@ class Engine {
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<AssetLibrary> assets_;
   std::unique_ptr<Templates> templates_;
+  std::unique_ptr<Translations> translations_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Audio> audio_;
   std::vector<FrameHook*> hooks_;

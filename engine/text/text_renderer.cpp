@@ -24,6 +24,8 @@ void TextRenderer::Reflect(Fields& f) {
   f("sortingOrder", sortingOrder);
 }
 
+const std::string& TextRenderer::ShownText() { return shown_.Of(text, {}, GetEngine().GetTranslations()); }
+
 void TextRenderer::Draw(RenderContext& ctx) {
   const Camera* camera = ctx.CurrentCamera();
   const float ppu = camera ? camera->PixelsPerUnit() : 120.0f;
@@ -35,7 +37,7 @@ void TextRenderer::Draw(RenderContext& ctx) {
   style.outlineWidth = outlineWidth * ppu;
   style.outlineColor = outlineColor;
   style.wrap = wrap;
-  block_.Set(text, style);
+  block_.Set(ShownText(), style);
   block_.Draw(ctx, {-boxSize.x * 0.5f, -boxSize.y * 0.5f, boxSize.x, boxSize.y}, GetTransform().WorldMatrix(), color, ppu);
 }
 

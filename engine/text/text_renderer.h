@@ -5,6 +5,7 @@
 
 #include "engine/core/renderable.h"
 #include "engine/text/text_block.h"
+#include "engine/text/translations.h"
 
 namespace eng {
 
@@ -23,9 +24,12 @@ class TextRenderer : public Renderable {
 
   void Reflect(Fields& f) override;
   void Draw(RenderContext& ctx) override;
+  // What the player reads: the text in the language in use.
+  const std::string& ShownText();
 
  private:
   TextBlock block_;
+  eng::ShownText shown_;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include "engine/core/engine.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 
@@ -19,6 +20,8 @@ void Label::Reflect(Fields& f) {
   f("lineSpacing", lineSpacing);
   f("wrap", wrap);
   f("markup", markup);
+  f("translate", translate);
+  f("context", context);
 }
 
 TextStyle Label::Style() const {
@@ -36,7 +39,9 @@ TextStyle Label::Style() const {
 }
 
 // The block keeps its texture until the text or the style really changes.
-void Label::Refresh() { block_.Set(text, Style()); }
+void Label::Refresh() { block_.Set(ShownText(), Style()); }
+
+const std::string& Label::ShownText() { return translate ? shown_.Of(text, context, GetEngine().GetTranslations()) : text; }
 
 Vec2 Label::PreferredSize(float width) {
   Refresh();

@@ -5,6 +5,7 @@
 
 #include "engine/text/text_block.h"
 #include "engine/text/text_style.h"
+#include "engine/text/translations.h"
 #include "engine/ui/ui_element.h"
 
 namespace eng {
@@ -23,6 +24,11 @@ class Label : public UIElement {
   float lineSpacing = 1;
   bool wrap = true;
   bool markup = true;
+  // Shown in the language in use (through its table); off for a text that is the same in every
+  // language, as the names of the languages are.
+  bool translate = true;
+  // Where one Chinese text reads two ways in English, which one this is (see translations.h).
+  std::string context;
 
   void Reflect(Fields& f) override;
   void DrawElement(RenderContext& ctx, const Placement& at) override;
@@ -31,10 +37,13 @@ class Label : public UIElement {
   TextStyle Style() const;
   // The text's size in canvas units when wrapped to WIDTH (for widgets that fit their text).
   Vec2 PreferredSize(float width);
+  // What the player reads: the text in the language in use.
+  const std::string& ShownText();
 
  private:
   void Refresh();
   TextBlock block_;
+  eng::ShownText shown_;
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "game/core/data_controller.h"
@@ -42,7 +44,7 @@ void LevelSpecialItem::Awake() {
   if (buttonPlayNow) buttonPlayNow->onPress.AddListener([self] { if (self) self->WatchAdsPlayNow(); });
 }
 
-std::string LevelSpecialItem::AlertText(int needed) { return "解锁要完成关卡 " + std::to_string(needed); }
+std::string LevelSpecialItem::AlertText(int needed) { return fmt::format("解锁要完成关卡 {}", needed); }
 
 void LevelSpecialItem::SetUp(int newLevel, const eng::AssetRef<eng::Sprite>& newSprite, int newLevelUnlock) {
   level = newLevel;

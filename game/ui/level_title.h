@@ -3,8 +3,10 @@
 // read the same.
 #include <string>
 
+#include <fmt/format.h>
+
 namespace game {
 
-inline std::string LevelTitle(int level) { return "关卡 " + std::to_string(level); }
+inline std::string LevelTitle(int level) { return fmt::format("关卡 {}", level); }
 
 }  // namespace game
