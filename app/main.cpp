@@ -17,6 +17,8 @@
 #include "engine/platform/content_watch.h"
 #include "engine/platform/help_overlay.h"
 #include "engine/platform/host.h"
+#include "engine/platform/language_choice.h"
+#include "engine/platform/platform_settings.h"
 #include "engine/platform/run_recording.h"
 #include "engine/render/screenshot.h"
 #include "game/autoplay/autoplay_bot.h"
@@ -128,6 +130,9 @@ int main(int argc, char** argv) {
   // to its file.
   if (autoplay || player) eng::log::SetConsole(false);
 
+  // Before the engine, which tells it of the player's later choices.
+  eng::PlatformSettings platformSettings(dataDir);
+
   const std::filesystem::path contentDir = ContentDir(options.contentDir);
   eng::HostOptions hostOptions;
   hostOptions.iconFile = (contentDir / "Desktop/icon.svg").string();
@@ -146,6 +151,14 @@ int main(int argc, char** argv) {
   eng::Engine engine(config);
   const std::string region = options.region.empty() ? game::GlobalController::Region() : options.region;
   const bool testMode = options.testMode && !autoplay;  // the bot plays the game as it ships
+  eng::LanguageSources languages;
+  languages.commandLine = eng::ParseLanguage(options.lang);
+  languages.bot = autoplay;
+  languages.chosen = platformSettings.ChosenLanguage();
+  languages.localeNames = eng::DeviceLanguageLocales();
+  eng::ApplyLanguage(engine, eng::ChooseLanguage(languages), platformSettings);
+  // A recording keeps the language the run was shown in, whatever chose it.
+  options.lang = std::string(eng::LanguageCode(engine.GetTranslations().Current()));
 
   std::unique_ptr<eng::RunRecorder> recorder;
   if (!options.recordFile.empty()) {

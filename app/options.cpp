@@ -59,6 +59,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                  "How the remote configuration fetch ends: ok (values from remote_config.json in the data\n"
                  "folder), throttled, failed or pending")
       ->check(CLI::IsMember({"ok", "throttled", "failed", "pending"}));
+  app.add_option("--lang", out.lang,
+                 "The language of the texts for this run: zh (Chinese, the game's own) or en (English).\n"
+                 "Without it: the language chosen in the settings, else English for an English system\n"
+                 "locale and Chinese otherwise; the bot (--autoplay, --autoplay-run) plays in Chinese")
+      ->check(CLI::IsMember({"zh", "en"}));
   app.add_option("--events", out.eventsFile, "Print this event log (events.jsonl of a data folder) as a table and exit");
   auto* record = app.add_option("--record", out.recordFile,
                                 "Record this run into FILE: the options that change how it plays, the data folder's starting\n"

@@ -25,6 +25,7 @@ struct AppOptions {
   std::string replayFile;    // a recorded run to play back instead of playing
   bool contentDirGiven = false;  // --content-dir was on the command line
   bool watchContent = false; // a template or sprite changed on disk loads the scene again
+  std::string lang;          // "zh" or "en"; empty: the settings' choice, else the system locale's
 };
 
 // Parses the command line. Returns an exit code when the program should stop (help, bad options).

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/ads/consent_store.h"
+#include "engine/platform/platform_settings.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/private_files.h"
 #include "game/services/analytics/local_services.h"
@@ -20,7 +21,7 @@ using json = nlohmann::json;
 std::vector<std::string> StartingFileNames() {
   const std::string store(eng::PrefStore::kFileName);
   return {store, store + "-wal", store + "-journal", eng::ads::ConsentStore::kFileName,
-          game::LocalServicesSettings::kServerFileName};
+          game::LocalServicesSettings::kServerFileName, eng::PlatformSettings::kFileName};
 }
 
 }  // namespace
@@ -35,6 +36,7 @@ json RecordedOptions(const AppOptions& options, std::uint64_t seed, const std::s
               {"screenWidth", options.screenWidth},
               {"screenHeight", options.screenHeight}};
   if (options.contentDirGiven) out["contentDir"] = std::filesystem::absolute(options.contentDir).lexically_normal().string();
+  if (!options.lang.empty()) out["lang"] = options.lang;
   return out;
 }
 
@@ -64,6 +66,12 @@ bool ApplyRecordedOptions(const json& options, AppOptions& out, std::string& err
     const int pixels = options.at(key).get<int>();
     if (pixels < 120 || pixels > 8192) return fail(key, "a number of pixels from 120 to 8192");
     *field = pixels;
+  }
+  // The language the texts were shown in; a record without one is shown as a new run would be.
+  if (options.contains("lang")) {
+    if (!has("lang", json::value_t::string) || !eng::ParseLanguage(options.at("lang").get<std::string>()))
+      return fail("lang", "zh or en");
+    out.lang = options.at("lang").get<std::string>();
   }
   if (!out.contentDirGiven && options.contains("contentDir")) {
     if (!has("contentDir", json::value_t::string)) return fail("contentDir", "a folder");

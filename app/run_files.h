@@ -22,7 +22,8 @@ nlohmann::json RecordedOptions(const AppOptions& options, std::uint64_t seed, co
 bool ApplyRecordedOptions(const nlohmann::json& options, AppOptions& out, std::string& error);
 
 // The files of DATA_DIR the game reads as it starts: the store (with what an interrupted write left
-// beside it), the advertisement network's consent answer and the remote configuration's server.
+// beside it), the advertisement network's consent answer, the remote configuration's server and
+// the platform's settings.
 std::map<std::string, std::string> StartingFiles(const std::filesystem::path& dataDir);
 // Writes FILES into DATA_DIR, which must be missing or empty. False, with ERROR, otherwise.
 bool PutStartingFiles(const std::filesystem::path& dataDir, const std::map<std::string, std::string>& files,

@@ -43,7 +43,7 @@ std::string RegionFromLocaleNames(const std::vector<std::string>& localeNames) {
   return "";
 }
 
-std::string DeviceRegion() {
+std::vector<std::string> SystemLocaleNames() {
   std::vector<std::string> names;
 #if SDL_VERSION_ATLEAST(2, 0, 14)
   if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
@@ -52,6 +52,11 @@ std::string DeviceRegion() {
     SDL_free(locales);
   }
 #endif
+  return names;
+}
+
+std::string DeviceRegion() {
+  std::vector<std::string> names = SystemLocaleNames();
   for (const char* variable : {"LC_ALL", "LANG"})
     if (const char* value = std::getenv(variable)) names.emplace_back(value);
   return RegionFromLocaleNames(names);

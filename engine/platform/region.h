@@ -10,6 +10,9 @@ namespace eng {
 // The region of the device's preferred locales (SDL's list, then LC_ALL and LANG).
 std::string DeviceRegion();
 
+// SDL's list of the device's preferred locales ("en_US", "zh"), best first.
+std::vector<std::string> SystemLocaleNames();
+
 // The first region found among LOCALE_NAMES, in order of preference.
 std::string RegionFromLocaleNames(const std::vector<std::string>& localeNames);
 
