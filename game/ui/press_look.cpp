@@ -16,6 +16,11 @@ void PressLook::Press(eng::Image& image, eng::Color tint, eng::Vec3 scale) {
 
 void PressLook::Release(eng::Image& image, eng::Color tint, eng::Vec3 scale) { Animate(image, tint, restY_, scale); }
 
+void PressLook::Tint(eng::Image& image, eng::Color tint) {
+  colorTween_.Kill();
+  image.color = tint;
+}
+
 void PressLook::Animate(eng::Image& image, eng::Color tint, float y, eng::Vec3 scale) {
   eng::Tweens& tweens = image.GetEngine().GetTweens();
   eng::GameObject* object = &image.Object();

@@ -18,6 +18,8 @@ class PressLook {
 
   void Press(eng::Image& image, eng::Color tint, eng::Vec3 scale);
   void Release(eng::Image& image, eng::Color tint, eng::Vec3 scale);
+  // Gives IMAGE the colour TINT at once, ending a colour change on its way (the move stays).
+  void Tint(eng::Image& image, eng::Color tint);
 
  private:
   void Animate(eng::Image& image, eng::Color tint, float y, eng::Vec3 scale);

@@ -51,6 +51,11 @@ void UIButton::OnFingerUp() {
   }
 }
 
+void UIButton::SetRestColor(eng::Color color) {
+  StartColor = color;
+  if (eng::Image* image = avatar.Get()) look_.Tint(*image, color);
+}
+
 void UIButton::PlayPressSound() const {
   SoundController* sound = SoundController::Instance();
   if (!sound) return;

@@ -33,6 +33,8 @@ class UIButton : public UIBaseInteractive {
 
   void OnFingerDown();
   void OnFingerUp();
+  // Changes the colour the button rests in, at once, even while a press eases back to the old one.
+  void SetRestColor(eng::Color color);
 
  private:
   void PlayPressSound() const;

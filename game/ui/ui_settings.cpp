@@ -19,12 +19,16 @@ ENG_REGISTER_COMPONENT(UISettings);
 namespace {
 constexpr float kFade = 0.15f;
 constexpr float kStartScale = 0.85f;
+constexpr eng::Color kLanguageInUse{46 / 255.0f, 196 / 255.0f, 182 / 255.0f, 1};   // the teal of the panel's ribbon
+constexpr eng::Color kOtherLanguage{185 / 255.0f, 174 / 255.0f, 156 / 255.0f, 1};
 }  // namespace
 
 void UISettings::Reflect(eng::Fields& f) {
   f("tgSound", tgSound);
   f("tgBgm", tgBgm);
   f("tgHaptic", tgHaptic);
+  f("btnChinese", btnChinese);
+  f("btnEnglish", btnEnglish);
   f("canvas", canvas);
   f("content", content);
 }
@@ -40,6 +44,12 @@ void UISettings::Awake() {
   subscribe(tgSound.Get(), &UISettings::OnToggleSound);
   subscribe(tgBgm.Get(), &UISettings::OnToggleBgm);
   subscribe(tgHaptic.Get(), &UISettings::OnToggleHaptic);
+  for (auto [button, language] : {std::pair{btnChinese.Get(), eng::Language::Chinese},
+                                  std::pair{btnEnglish.Get(), eng::Language::English}})
+    if (button)
+      button->onPress.AddListener([self, language = language] {
+        if (self) self->OnChooseLanguage(language);
+      });
 }
 
 void UISettings::Show() {
@@ -58,6 +68,7 @@ void UISettings::Show() {
   if (tgSound) tgSound->SetIsOn(GlobalController::IsSoundOn);
   if (tgBgm) tgBgm->SetIsOn(GlobalController::IsBgmOn);
   if (tgHaptic) tgHaptic->SetIsOn(GlobalController::IsHapticOn);
+  ShowLanguage();
   if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
 }
 
@@ -88,6 +99,20 @@ void UISettings::OnToggleBgm(bool isOn) {
 void UISettings::OnToggleHaptic(bool isOn) {
   Store(pref_key::kIsHapticOn, isOn);
   GlobalController::IsHapticOn = isOn;
+}
+
+void UISettings::OnChooseLanguage(eng::Language language) {
+  GetEngine().GetTranslations().SetLanguage(language);
+  ShowLanguage();
+}
+
+void UISettings::ShowLanguage() {
+  const eng::Language inUse = GetEngine().GetTranslations().Current();
+  for (auto [button, language] : {std::pair{btnChinese.Get(), eng::Language::Chinese},
+                                  std::pair{btnEnglish.Get(), eng::Language::English}}) {
+    if (!button) continue;
+    button->SetRestColor(language == inUse ? kLanguageInUse : kOtherLanguage);
+  }
 }
 
 void UISettings::ShowPrivacy() {

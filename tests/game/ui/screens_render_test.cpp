@@ -1,8 +1,9 @@
 // The screens drawn through the real renderer at 540 × 960, half the design size, where text must
 // still read: the start-up screen, the home screen, the in-game bar over a small level, the end
 // screen after a win, the settings panel, the rating popup, the two level selectors, the
-// special-level offer and the desktop's help. Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR
-// when set, else a temporary folder) for people to look at; the checks make sure the cover really hides and reveals the
+// special-level offer and the desktop's help; the home, in-game, end and settings screens again in
+// English (NAME_en.png). Each is saved as a PNG (to $TRICKSTER_SCREENS_DIR when set, else a
+// temporary folder) for people to look at; the checks make sure the cover really hides and reveals the
 // screen on the way.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/translations.h"
 #include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
 #include "game/core/level_controller.h"
@@ -124,15 +126,34 @@ class ScreensRender : public testing_support::GameTest {
     return catalogue;
   }
 
+  void ShowHome() {
+    GlobalController::CurrentStage = StageScreen::Home;
+    ui->SwitchStageUI(true);
+    Run(0.5);
+  }
+  void ShowWin() {
+    EnterLevel(12);
+    ui->HideButtonInGameUI();
+    if (game::TargetController* targets = game::TargetController::Instance()) targets->targetChange();
+    ui->ShowConfetti();
+    Run(0.5);
+    ui->ShowGameEnd(true);
+    Run(0.5);
+  }
+  void ShowSettings() {
+    EnterLevel(12);
+    GlobalController::IsBgmOn = false;
+    engine().FindObjectOfType<game::UISettings>()->Show();
+    Run(0.3);
+  }
+
   testing_support::RenderedEngine view{kWidth, kHeight};
   GameUIController* ui = nullptr;
 };
 
 TEST_F(ScreensRender, HomeScreenAppearsFromBehindTheCover) {
   EXPECT_TRUE(Near(Centre(), kCoverColor)) << "a visit starts under the cover";
-  GlobalController::CurrentStage = StageScreen::Home;
-  ui->SwitchStageUI(true);
-  Run(0.5);
+  ShowHome();
   EXPECT_FALSE(Near(Centre(), kCoverColor));
   Save("home");
 }
@@ -143,22 +164,38 @@ TEST_F(ScreensRender, InGameBarOverALevel) {
 }
 
 TEST_F(ScreensRender, EndScreenAfterAWin) {
-  EnterLevel(12);
-  ui->HideButtonInGameUI();
-  if (game::TargetController* targets = game::TargetController::Instance()) targets->targetChange();
-  ui->ShowConfetti();
-  Run(0.5);
-  ui->ShowGameEnd(true);
-  Run(0.5);
+  ShowWin();
   Save("end_win");
 }
 
 TEST_F(ScreensRender, SettingsPanel) {
-  EnterLevel(12);
-  GlobalController::IsBgmOn = false;
-  engine().FindObjectOfType<game::UISettings>()->Show();
-  Run(0.3);
+  ShowSettings();
   Save("settings");
+}
+
+// The same screens with every text in English.
+TEST_F(ScreensRender, HomeScreenInEnglish) {
+  engine().GetTranslations().SetLanguage(eng::Language::English);
+  ShowHome();
+  Save("home_en");
+}
+
+TEST_F(ScreensRender, InGameBarInEnglish) {
+  engine().GetTranslations().SetLanguage(eng::Language::English);
+  EnterLevel(12);
+  Save("in_game_en");
+}
+
+TEST_F(ScreensRender, EndScreenInEnglish) {
+  engine().GetTranslations().SetLanguage(eng::Language::English);
+  ShowWin();
+  Save("end_en");
+}
+
+TEST_F(ScreensRender, SettingsPanelInEnglish) {
+  engine().GetTranslations().SetLanguage(eng::Language::English);
+  ShowSettings();
+  Save("settings_en");
 }
 
 TEST_F(ScreensRender, RatingPopup) {

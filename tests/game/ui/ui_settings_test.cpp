@@ -1,10 +1,19 @@
 // The settings panel: each switch sets its flag and stores it under its key, the music switch
-// mutes the music, opening shows the saved state without storing anything, and the panel stays
-// shut once the level is over.
+// mutes the music, opening shows the saved state without storing anything, the panel stays shut
+// once the level is over, and the language row shows every text in the language chosen at once
+// and has the platform keep it for the next launch.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/language_choice.h"
+#include "engine/platform/platform_settings.h"
+#include "engine/text/translations.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_element.h"
 #include "game/core/global_controller.h"
 #include "game/core/stage_controller.h"
@@ -121,6 +130,64 @@ TEST_F(UISettingsTest, ThePrivacyControlAsksTheConsentQuestionAgain) {
   ASSERT_TRUE(privacy);
   Tap(privacy->ScreenCenter());
   EXPECT_EQ(log.Count("mediation LoadAndShowCmpFlow"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class UISettingsLanguageTest : public UISettingsTest {
+ protected:
+  void TearDown() override { std::filesystem::remove_all(dataDir); }
+  const std::string& Shown(const char* path) {
+    return settings->content->Find(path)->GetComponent<eng::Label>()->ShownText();
+  }
+  eng::Color FaceOf(const eng::Ref<game::UIButton>& button) { return button->avatar->color; }
+
+  std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
+                                  ("ui_settings_language_" + std::to_string(getpid()));
+};
+
+TEST_F(UISettingsLanguageTest, TheLanguageRowSwitchesEveryTextAtOnceAndLightsTheLanguageInUse) {
+  Open();
+  EXPECT_EQ(Shown("Music/Name"), "🎵  音乐");
+  EXPECT_EQ(Shown("Done/Face/Text"), "好的");
+  const eng::Color lit = FaceOf(settings->btnChinese);
+  const eng::Color unlit = FaceOf(settings->btnEnglish);
+  EXPECT_NE(lit.r, unlit.r);
+
+  Tap(settings->btnEnglish->ScreenCenter());
+  EXPECT_EQ(engine->GetTranslations().Current(), eng::Language::English);
+  EXPECT_EQ(Shown("Music/Name"), "🎵  Music");
+  EXPECT_EQ(Shown("Done/Face/Text"), "OK");
+  EXPECT_EQ(Shown("Language/Chinese/Face/Text"), "中文") << "each language is named in itself";
+  engine.RunFor(0.3);  // the press look eases back to the button's colour at rest
+  EXPECT_FLOAT_EQ(FaceOf(settings->btnEnglish).r, lit.r);
+  EXPECT_FLOAT_EQ(FaceOf(settings->btnChinese).r, unlit.r);
+  EXPECT_FALSE(Prefs().HasKey("language")) << "the game's store is not where the language is kept";
+
+  Tap(settings->btnChinese->ScreenCenter());
+  EXPECT_EQ(Shown("Music/Name"), "🎵  音乐");
+}
+
+TEST_F(UISettingsLanguageTest, TheLanguageChosenIsKeptAcrossALaunch) {
+  std::filesystem::create_directories(dataDir);
+  const std::vector<std::string> chineseLocale{"zh_CN.UTF-8"};
+  {
+    eng::PlatformSettings platform(dataDir);
+    eng::ApplyLanguage(*engine, eng::ChooseLanguage({std::nullopt, false, platform.ChosenLanguage(), chineseLocale}),
+                       platform);
+    Open();
+    Tap(settings->btnEnglish->ScreenCenter());
+    engine->GetTranslations().SetListener(nullptr);  // this launch ends
+  }
+  eng::PlatformSettings next(dataDir);
+  const eng::LanguageChoice choice = eng::ChooseLanguage({std::nullopt, false, next.ChosenLanguage(), chineseLocale});
+  EXPECT_EQ(choice.language, eng::Language::English);
+  EXPECT_EQ(choice.reason, "the settings");
+  EXPECT_EQ(eng::ChooseLanguage({std::nullopt, true, next.ChosenLanguage(), chineseLocale}).language,
+            eng::Language::Chinese)
+      << "the bot still plays in Chinese";
 }
 
 }  // namespace
