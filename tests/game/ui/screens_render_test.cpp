@@ -30,6 +30,7 @@
 #include "tests/engine/render/offscreen_target.h"
 #include "tests/game/support/game_test.h"
 #include "tests/game/ui/selector_session.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -126,13 +127,16 @@ class ScreensRender : public testing_support::GameTest {
     return catalogue;
   }
 
+ public:
+  // The screens drawn in both languages.
   void ShowHome() {
     GlobalController::CurrentStage = StageScreen::Home;
     ui->SwitchStageUI(true);
     Run(0.5);
   }
+  void ShowLevel() { EnterLevel(12); }
   void ShowWin() {
-    EnterLevel(12);
+    ShowLevel();
     ui->HideButtonInGameUI();
     if (game::TargetController* targets = game::TargetController::Instance()) targets->targetChange();
     ui->ShowConfetti();
@@ -147,6 +151,7 @@ class ScreensRender : public testing_support::GameTest {
     Run(0.3);
   }
 
+ protected:
   testing_support::RenderedEngine view{kWidth, kHeight};
   GameUIController* ui = nullptr;
 };
@@ -174,29 +179,26 @@ TEST_F(ScreensRender, SettingsPanel) {
 }
 
 // The same screens with every text in English.
-TEST_F(ScreensRender, HomeScreenInEnglish) {
+struct EnglishScreen {
+  const char* name;
+  void (ScreensRender::*show)();
+};
+void PrintTo(const EnglishScreen& c, std::ostream* os) { *os << c.name; }
+
+class ScreensInEnglish : public ScreensRender, public ::testing::WithParamInterface<EnglishScreen> {};
+
+TEST_P(ScreensInEnglish, Render) {
   engine().GetTranslations().SetLanguage(eng::Language::English);
-  ShowHome();
-  Save("home_en");
+  (this->*GetParam().show)();
+  Save(GetParam().name);
 }
 
-TEST_F(ScreensRender, InGameBarInEnglish) {
-  engine().GetTranslations().SetLanguage(eng::Language::English);
-  EnterLevel(12);
-  Save("in_game_en");
-}
-
-TEST_F(ScreensRender, EndScreenInEnglish) {
-  engine().GetTranslations().SetLanguage(eng::Language::English);
-  ShowWin();
-  Save("end_en");
-}
-
-TEST_F(ScreensRender, SettingsPanelInEnglish) {
-  engine().GetTranslations().SetLanguage(eng::Language::English);
-  ShowSettings();
-  Save("settings_en");
-}
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensInEnglish,
+                         ::testing::Values(EnglishScreen{"home_en", &ScreensInEnglish::ShowHome},
+                                           EnglishScreen{"in_game_en", &ScreensInEnglish::ShowLevel},
+                                           EnglishScreen{"end_en", &ScreensInEnglish::ShowWin},
+                                           EnglishScreen{"settings_en", &ScreensInEnglish::ShowSettings}),
+                         testing_support::CaseName{});
 
 TEST_F(ScreensRender, RatingPopup) {
   GlobalController::CurrentStage = StageScreen::Home;
