@@ -85,7 +85,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
       ->excludes(replay);
   // A replay plays with the options it was recorded with.
   for (const char* recorded : {"--seed", "--region", "--test-mode", "--ads", "--ad-seconds", "--remote-config",
-                               "--screen-width", "--screen-height"})
+                               "--screen-width", "--screen-height", "--lang"})
     replay->excludes(recorded);
   try {
     app.parse(argc, argv);
