@@ -1,4 +1,4 @@
-// Every label of the interface and of our advertisement network fits its place in English as it
+// Every label of the interface, of our advertisement network and of the desktop's help fits its place in English as it
 // does in Chinese: laid out in each language at its rectangle's width, the English text is no
 // wider and no taller than the rectangle, or than the Chinese text where that already passes it.
 // Numbers a text is given by code are tried at two digits too ("关卡 88").
@@ -60,9 +60,11 @@ class EnglishFit : public testing_support::GameTest {
 };
 
 TEST_F(EnglishFit, EveryLabelFitsItsPlaceInEnglish) {
-  std::vector<std::string> paths = engine->GetTemplates().TemplatePaths("UI");
-  const std::vector<std::string> ads = engine->GetTemplates().TemplatePaths("Ads");
-  paths.insert(paths.end(), ads.begin(), ads.end());
+  std::vector<std::string> paths;
+  for (const char* folder : {"UI", "Ads", "Desktop"}) {
+    const std::vector<std::string> more = engine->GetTemplates().TemplatePaths(folder);
+    paths.insert(paths.end(), more.begin(), more.end());
+  }
   ASSERT_GT(paths.size(), 10u);
   int checked = 0;
   for (const std::string& path : paths) {

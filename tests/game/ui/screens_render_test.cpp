@@ -221,6 +221,8 @@ TEST_F(ScreensRender, DesktopHelpOverTheHomeScreen) {
   ASSERT_TRUE(help.IsOpen());
   EXPECT_FALSE(Near(Centre(), home)) << "drawn over the home screen";
   Save("help");
+  engine().GetTranslations().SetLanguage(eng::Language::English);
+  Save("help_en");
 }
 
 TEST_F(ScreensRender, LevelSelector) {
