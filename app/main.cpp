@@ -20,6 +20,7 @@
 #include "engine/platform/language_choice.h"
 #include "engine/platform/platform_settings.h"
 #include "engine/platform/run_recording.h"
+#include "engine/render/raster_cache.h"
 #include "engine/render/screenshot.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/core/boot.h"
@@ -148,6 +149,9 @@ int main(int argc, char** argv) {
   config.contentDir = contentDir;
   eng::log::Info("Content from {}", config.contentDir.string());
   config.seed = options.seed.value_or(static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
+  // Rasterised pictures are kept in the user's cache folder, not beside the saved store: they can
+  // be made again at any time, and a bot run's fresh data folder still finds them.
+  config.cacheDir = eng::UserCacheFolder();
   eng::Engine engine(config);
   const std::string region = options.region.empty() ? game::GlobalController::Region() : options.region;
   const bool testMode = options.testMode && !autoplay;  // the bot plays the game as it ships
@@ -222,7 +226,7 @@ int main(int argc, char** argv) {
   if (bot) {
     // Nobody watches a bot's headless run: it draws only the pictures it is asked for, and each
     // scene load takes the same frames however busy the machine is.
-    if (options.headless) engine.SuspendDrawing(true);
+    if (options.headless && !options.drawFrames) engine.SuspendDrawing(true);
     beforeFrame = [&](eng::Engine& e) {
       if (options.headless) e.WaitForSceneLoad();
       bot->BeforeFrame(e);

@@ -49,6 +49,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
   app.add_option("--shots", out.shotsDir,
                  "Folder for screenshots: with --autoplay, level_NN_start.png and level_NN_won.png (special_N_...)\n"
                  "for each level; otherwise first_frame.png of the first frame");
+  app.add_flag("--draw-frames", out.drawFrames,
+               "With --headless and a bot: draw every frame, as a window would, instead of only the --shots\n"
+               "pictures (slower; for measuring drawing and memory)");
   app.add_option("--ads", out.ads,
                  "The local advertisement network: on (ads fill and show), flaky (about half the loads fail,\n"
                  "some displays fail), fail (every load fails) or off (no network)")

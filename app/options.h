@@ -17,6 +17,7 @@ struct AppOptions {
   std::string autoplay;      // levels for the autoplay bot ("1-4,7", "s1-s5", "all"); empty: play
   int autoplayRun = 0;       // levels the bot plays in a row from home as a player; 0: none
   std::string shotsDir;      // where screenshots go; empty: none
+  bool drawFrames = false;   // a headless bot run draws every frame as a window would
   std::string ads = "on";    // the local advertisement network: on, flaky, fail or off
   float adSeconds = 5;       // countdown of a full-screen advertisement
   std::string remoteConfig = "ok";  // how the local configuration server answers a fetch

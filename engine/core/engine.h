@@ -33,6 +33,7 @@ class PrefStore;
 class Camera;
 class CompletionJournal;
 class Translations;
+class SpriteManifest;
 
 struct EngineConfig {
   std::filesystem::path contentDir;  // root of the content/ tree
@@ -40,6 +41,9 @@ struct EngineConfig {
   // Design resolution the game camera and interface are laid out for.
   int designWidth = 1080;
   int designHeight = 1920;
+  // Where pictures rasterised from SVG files are kept between launches (raster_cache.h); empty:
+  // nowhere, every launch rasterises them again.
+  std::filesystem::path cacheDir;
 };
 
 // A frame-stage service provided by a layer above the core (rendering, audio, game services).
@@ -78,6 +82,9 @@ class Engine {
   Renderer* GetRenderer() { return renderer_.get(); }
   Audio* GetAudio() { return audio_.get(); }
   void SetRenderer(std::unique_ptr<Renderer> renderer);
+  // The sprite manifest whose pictures the renderer keeps and releases (LoadSpriteManifest).
+  SpriteManifest* Sprites() const { return sprites_.get(); }
+  void SetSpriteManifest(std::shared_ptr<SpriteManifest> sprites) { sprites_ = std::move(sprites); }
   void SetAudio(std::unique_ptr<Audio> audio);
   void AddFrameHook(FrameHook* hook) { hooks_.push_back(hook); }
   void RemoveFrameHook(FrameHook* hook);
@@ -200,6 +207,7 @@ class Engine {
   std::unique_ptr<Templates> templates_;
   std::unique_ptr<Translations> translations_;
   std::unique_ptr<Renderer> renderer_;
+  std::shared_ptr<SpriteManifest> sprites_;
   std::unique_ptr<Audio> audio_;
   std::vector<FrameHook*> hooks_;
   WallClock wallClock_;

@@ -9,6 +9,7 @@
 #include "engine/render/draw_observer.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_manifest.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_slot.h"
 
@@ -42,6 +43,16 @@ SdlRenderer::~SdlRenderer() { ReleaseRendererTextures(sdl_); }
 void SdlRenderer::Render(Engine& engine) {
   stats_ = {};
   batches_ = 0;
+  if (SpriteManifest* sprites = engine.Sprites()) {
+    // A new scene: the pictures of what it replaced go, unless the new one holds them too or
+    // they were prepared for it; those prepared ahead are uploaded a few each frame, so the
+    // frame that first shows them has them ready.
+    if (engine.SceneLoadCount() != releasedAtLoad_) {
+      releasedAtLoad_ = engine.SceneLoadCount();
+      sprites->ReleaseUnheld();
+    }
+    sprites->UploadPrepared(sdl_, kUploadMsPerFrame);
+  }
   const Vec2 screen = engine.ScreenSize();
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 

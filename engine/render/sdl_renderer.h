@@ -73,7 +73,11 @@ class SdlRenderer final : public Renderer, public RenderContext {
   void Flush() const;
   SDL_Color ToSdl(Color c) const;
 
+  // Time a frame may spend uploading pictures prepared ahead.
+  static constexpr double kUploadMsPerFrame = 2.0;
+
   SDL_Renderer* sdl_;
+  int releasedAtLoad_ = -1;  // the scene load after which the pictures unheld were last released
   std::vector<Affine2> views_{Affine2{}};
   std::vector<float> alphas_{1.0f};
   const Camera* camera_ = nullptr;

@@ -23,6 +23,12 @@ class TextureSource {
   // Starts making the texels on a worker thread ahead of the first draw, where the kind of source
   // allows it; Get then only waits for what is still running. Templates binding a sprite call it.
   virtual void Prepare() {}
+  // Prepare's texels are made and wait for Get to upload them.
+  virtual bool PreparedAndWaiting() const { return false; }
+  // A texture is kept (for some renderer).
+  virtual bool Resident() const { return false; }
+  // Frees the textures and any prepared texels; the next Get makes them again.
+  virtual void Release() {}
 };
 
 struct Sprite {

@@ -14,7 +14,9 @@
 #include "engine/assets/content_path.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/raster_cache.h"
 #include "engine/render/sprite_sources.h"
+#include "engine/scene/templates.h"
 
 namespace eng {
 
@@ -56,11 +58,13 @@ std::vector<float> Numbers(const Json& entry, const char* key, size_t count) {
 // Sources shared between the sprites of one manifest: one per file and raster size, one per glyph.
 class SpriteSourcePool {
  public:
-  explicit SpriteSourcePool(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
+  SpriteSourcePool(std::filesystem::path contentDir, const std::filesystem::path& cacheFolder)
+      : contentDir_(std::move(contentDir)),
+        cache_(cacheFolder.empty() ? nullptr : std::make_shared<const RasterCache>(cacheFolder / "pictures")) {}
 
   std::shared_ptr<ImageFileSource> File(const std::string& file, int w, int h) {
     auto& source = files_[fmt::format("{}@{}x{}", file, w, h)];
-    if (!source) source = std::make_shared<ImageFileSource>(contentDir_ / file, file, w, h);
+    if (!source) source = std::make_shared<ImageFileSource>(contentDir_ / file, file, w, h, cache_);
     return source;
   }
   std::shared_ptr<EmojiSource> Emoji(const std::string& glyph) {
@@ -73,6 +77,7 @@ class SpriteSourcePool {
 
  private:
   std::filesystem::path contentDir_;
+  std::shared_ptr<const RasterCache> cache_;
   std::map<std::string, std::shared_ptr<ImageFileSource>> files_;
   std::map<std::string, std::shared_ptr<EmojiSource>> emoji_;
 };
@@ -140,8 +145,14 @@ std::shared_ptr<SpriteManifest> SpriteManifest::Read(const std::filesystem::path
 
 std::shared_ptr<SpriteManifest> SpriteManifest::Read(const std::filesystem::path& contentDir,
                                                      const std::vector<std::string>& files) {
+  return Read(contentDir, files, {});
+}
+
+std::shared_ptr<SpriteManifest> SpriteManifest::Read(const std::filesystem::path& contentDir,
+                                                     const std::vector<std::string>& files,
+                                                     const std::filesystem::path& cacheFolder) {
   auto manifest = std::make_shared<SpriteManifest>();
-  SpriteSourcePool pool(contentDir);
+  SpriteSourcePool pool(contentDir, cacheFolder);
   for (const std::string& file : files) manifest->ReadFile(contentDir, file, pool);
   manifest->sourceCount_ = pool.Count();
   return manifest;
@@ -208,9 +219,73 @@ std::vector<std::string> SpriteManifest::Names() const {
   return names;
 }
 
+int SpriteManifest::PrepareAhead(const std::vector<std::string>& names) {
+  int started = 0;
+  for (const std::string& name : names) {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end() || !it->second->source) continue;
+    const std::shared_ptr<TextureSource>& source = it->second->source;
+    if (std::find(ahead_.begin(), ahead_.end(), source) != ahead_.end()) continue;
+    ahead_.push_back(source);
+    if (!source->Resident()) {
+      source->Prepare();
+      ++started;
+    }
+  }
+  return started;
+}
+
+int SpriteManifest::UploadPrepared(SDL_Renderer* renderer, double budgetMs) {
+  if (!renderer) return 0;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  int uploaded = 0;
+  for (const std::shared_ptr<TextureSource>& source : ahead_) {
+    if (uploaded > 0 && static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerMs >= budgetMs) break;
+    if (!source->PreparedAndWaiting()) continue;
+    source->Get(renderer);
+    ++uploaded;
+  }
+  return uploaded;
+}
+
+int SpriteManifest::ReleaseUnheld() {
+  // A sprite is held when anything besides this manifest keeps it; a picture, while any of the
+  // sprites cut from it is.
+  std::map<TextureSource*, bool> held;
+  for (const auto& [name, sprite] : sprites_) {
+    if (!sprite->source) continue;
+    bool& h = held[sprite->source.get()];
+    h = h || sprite.use_count() > 1;
+  }
+  for (const std::shared_ptr<TextureSource>& source : ahead_) held[source.get()] = true;
+  ahead_.clear();
+  int released = 0;
+  for (auto& [source, isHeld] : held) {
+    if (isHeld || !(source->Resident() || source->PreparedAndWaiting())) continue;
+    source->Release();
+    ++released;
+  }
+  return released;
+}
+
+int PreparePicturesOf(Engine& engine, const std::string& path) {
+  SpriteManifest* sprites = engine.Sprites();
+  if (!sprites || !engine.GetRenderer() || engine.DrawingSuspended()) return 0;
+  return sprites->PrepareAhead(engine.GetTemplates().TextsIn(path));
+}
+
+int SpriteManifest::ResidentCount() const {
+  std::map<TextureSource*, bool> resident;
+  for (const auto& [name, sprite] : sprites_)
+    if (sprite->source) resident[sprite->source.get()] = sprite->source->Resident();
+  return static_cast<int>(std::count_if(resident.begin(), resident.end(), [](const auto& r) { return r.second; }));
+}
+
 std::shared_ptr<SpriteManifest> LoadSpriteManifest(Engine& engine, const std::string& file) {
   const std::filesystem::path& content = engine.Config().contentDir;
-  auto manifest = SpriteManifest::Read(content, SpriteManifestFiles(content, file));
+  auto manifest = SpriteManifest::Read(content, SpriteManifestFiles(content, file), engine.Config().cacheDir);
+  engine.SetSpriteManifest(manifest);
   // A sprite a template binds is about to be drawn: its texels start on a worker thread now, so
   // a level's first frame waits for its slowest picture rather than for all of them in turn.
   engine.GetAssets().SetProvider<Sprite>([manifest, &engine](std::string_view name) {

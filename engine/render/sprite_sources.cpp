@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <fstream>
+#include <iterator>
+#include <thread>
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -37,14 +40,20 @@ Texture* RasterSource::Get(SDL_Renderer* renderer) {
   if (Texture* t = slot_.Get(renderer)) return t;
   if (failed_ || !renderer) return nullptr;
   SurfacePtr surface = pending_.valid() ? pending_.get() : nullptr;
-  const bool prepared = surface != nullptr;  // its edges are coloured already
-  if (!surface) surface = Rasterise();        // again here when the worker failed, for the message
-  ++Loads().pictures;
+  if (!surface) {
+    // Made here when never prepared, or again when the worker failed (for the message).
+    if (std::function<SurfacePtr()> raster = OffThreadRaster()) surface = raster();
+    if (!surface) {
+      surface = Rasterise();
+      if (surface) ++Loads().pictures;
+      if (surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888) BleedIntoTransparent(*surface);
+    }
+  }
   made_ = true;
-  std::unique_ptr<Texture> texture = prepared ? UploadTexture(renderer, surface.get(), Label().c_str())
-                                              : CreateTexture(renderer, surface.get(), Label().c_str());
+  std::unique_ptr<Texture> texture = UploadTexture(renderer, surface.get(), Label().c_str());
   if (!texture) {
     failed_ = true;
+    made_ = false;
     return nullptr;
   }
   return slot_.Set(renderer, std::move(texture));
@@ -52,11 +61,26 @@ Texture* RasterSource::Get(SDL_Renderer* renderer) {
 
 void RasterSource::Prepare() {
   if (made_ || failed_ || pending_.valid()) return;
-  if (std::function<SurfacePtr()> raster = OffThreadRaster()) pending_ = std::async(std::launch::async, std::move(raster));
+  std::function<SurfacePtr()> raster = OffThreadRaster();
+  if (!raster) return;
+  std::packaged_task<SurfacePtr()> task(std::move(raster));
+  pending_ = task.get_future();
+  std::thread(std::move(task)).detach();
 }
 
-ImageFileSource::ImageFileSource(std::filesystem::path file, std::string label, int width, int height)
-    : file_(std::move(file)), label_(std::move(label)), width_(width), height_(height) {}
+bool RasterSource::PreparedAndWaiting() const {
+  return !made_ && pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void RasterSource::Release() {
+  slot_.Clear();
+  pending_ = {};
+  made_ = false;
+}
+
+ImageFileSource::ImageFileSource(std::filesystem::path file, std::string label, int width, int height,
+                                 std::shared_ptr<const RasterCache> cache)
+    : file_(std::move(file)), label_(std::move(label)), width_(width), height_(height), cache_(std::move(cache)) {}
 
 bool ImageFileSource::IsSvg(const std::filesystem::path& file) {
   std::string ext = file.extension().string();
@@ -96,11 +120,38 @@ SurfacePtr ImageFileSource::Rasterise() const {
   return surface;
 }
 
+SurfacePtr ImageFileSource::ReadCached(const std::filesystem::path& file, int width, int height, const RasterCache* cache) {
+  SurfacePtr surface;
+  std::string bytes;
+  if (cache && IsSvg(file)) {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!bytes.empty()) surface = cache->Find(bytes, width, height);
+    if (surface) {
+      ++Loads().cachedPictures;
+      return surface;
+    }
+  }
+  if (!bytes.empty()) {
+    // Rasterised from the bytes just hashed, so the entry stored is of exactly what was read.
+    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
+      surface.reset(IMG_LoadSizedSVG_RW(rw, width, height));
+      SDL_RWclose(rw);
+    }
+    if (surface) surface = Centred(std::move(surface), width, height);
+  } else {
+    surface = Read(file, width, height);
+  }
+  if (!surface) return nullptr;
+  ++Loads().pictures;
+  if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) BleedIntoTransparent(*surface);
+  if (!bytes.empty()) cache->Store(bytes, *surface);
+  return surface;
+}
+
 std::function<SurfacePtr()> ImageFileSource::OffThreadRaster() const {
-  return [file = file_, width = width_, height = height_] {
-    SurfacePtr surface = Read(file, width, height);
-    if (surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888) BleedIntoTransparent(*surface);
-    return surface;
+  return [file = file_, width = width_, height = height_, cache = cache_] {
+    return ReadCached(file, width, height, cache.get());
   };
 }
 

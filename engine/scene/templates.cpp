@@ -1,5 +1,9 @@
 #include "engine/scene/templates.h"
 
+#include <set>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/scene/background_scene_load.h"
 #include "engine/scene/content_files.h"
@@ -19,6 +23,38 @@ bool Templates::Exists(const std::string& path) const { return files_->TemplateE
 
 std::vector<std::string> Templates::TemplatePaths(std::string_view under) const {
   return files_->TemplatePaths(under);
+}
+
+std::vector<std::string> Templates::TextsIn(const std::string& path) const {
+  std::vector<std::string> texts;
+  std::set<std::string> seen, visited;
+  std::vector<std::string> pending{path};
+  while (!pending.empty()) {
+    const std::string next = std::move(pending.back());
+    pending.pop_back();
+    if (!visited.insert(next).second || !files_->TemplateExists(next)) continue;
+    std::shared_ptr<const nlohmann::json> document;
+    try {
+      document = files_->Load(next + ".json");
+    } catch (const TemplateError&) {
+      continue;  // building it will say what is wrong
+    }
+    if (!document) continue;
+    std::vector<const nlohmann::json*> values{document.get()};
+    while (!values.empty()) {
+      const nlohmann::json& value = *values.back();
+      values.pop_back();
+      if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.empty() || !seen.insert(text).second) continue;
+        texts.push_back(text);
+        if (text.find('/') != std::string::npos) pending.push_back(text);  // perhaps a template it names
+      } else if (value.is_structured()) {
+        for (const nlohmann::json& inner : value) values.push_back(&inner);
+      }
+    }
+  }
+  return texts;
 }
 
 GameObject* Templates::Instantiate(const std::string& path, GameObject* parent) {

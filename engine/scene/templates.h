@@ -49,6 +49,9 @@ class Templates {
   bool Exists(const std::string& path) const;
   // Every template under content/UNDER (empty: all), sorted, for checks that load them all.
   std::vector<std::string> TemplatePaths(std::string_view under = {}) const;
+  // Every text in the template PATH and in the templates it names, each once: the names of the
+  // assets it may bind, for loading them ahead of building it. Empty when PATH is no template.
+  std::vector<std::string> TextsIn(const std::string& path) const;
 
   // Builds the template and attaches it under PARENT, or as a root of the active scene.
   GameObject* Instantiate(const std::string& path, GameObject* parent);

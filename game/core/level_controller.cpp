@@ -44,6 +44,11 @@ std::string LevelController::MainTemplatePath(int templateNumber) const {
   return levelPrefabPath + levelPrefix + std::to_string(templateNumber);
 }
 
+std::string LevelController::MainTemplateFor(int level, int levelLimit) const {
+  std::string path = MainTemplatePath(TemplateNumberFor(level, levelLimit));
+  return GetEngine().GetTemplates().Exists(path) ? path : std::string();
+}
+
 int LevelController::CountMainTemplates() const {
   const eng::Templates& templates = GetEngine().GetTemplates();
   int built = 0;

@@ -41,6 +41,8 @@ class LevelController : public Singleton<LevelController> {
   // Places the chosen template under this object (a level root already there is kept).
   void SetUpLevel();
   int GetNextLevelInOrder();
+  // The template main level LEVEL plays with LEVEL_LIMIT levels built, or "" when there is none.
+  std::string MainTemplateFor(int level, int levelLimit) const;
   static int SortLevelsAccending(int x, int y) { return x < y ? -1 : 1; }
   // The template number of CurrentLevelIndex with the stage's level limit.
   int GetCurrentLevel();

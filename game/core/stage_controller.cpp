@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite_manifest.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/templates.h"
@@ -66,6 +67,10 @@ void StageController::Start() {
 
 long long StageController::PlayTime() const {
   return static_cast<long long>(GetEngine().GetTime().unscaledTime - playTimeInSeconds);
+}
+
+void StageController::PrepareLevelPictures(const std::string& path) {
+  if (!path.empty() && GetEngine().GetTemplates().Exists(path)) eng::PreparePicturesOf(GetEngine(), path);
 }
 
 void StageController::LevelBreak(std::function<void()> callback, bool hideCover) {
@@ -202,6 +207,9 @@ eng::Co StageController::EndSequence(bool win) {
     const int next = lc->GetNextLevelInOrder();
     GlobalController::CurrentLevelIndex = next;
     if (data) data->Data.LevelIndex = next;
+    // The next level is known now: its pictures are made while the end screen shows, so its
+    // first frame does not wait for them.
+    PrepareLevelPictures(lc->MainTemplateFor(next, LevelLimit));
   }
   if (data) data->SaveData();
   StartCoroutine(EndScreenSequence(true));
@@ -291,6 +299,7 @@ void StageController::NextLevel() {
 }
 
 void StageController::Restart() {
+  if (const LevelController* lc = LevelController::Instance()) PrepareLevelPictures(lc->LoadedLevel);
   GlobalController::ReplayingLevel = mapIndex;
   ++GlobalController::ReplayCount;
   eng::Ref<StageController> self(this);
@@ -398,6 +407,7 @@ void StageController::ForceStartLevel(int level) {
   GlobalController::CurrentStage = StageScreen::InGame;
   GlobalController::CurrentLevelType = LevelType::Main;
   GlobalController::CurrentLevelIndex = level;
+  if (const LevelController* lc = LevelController::Instance()) PrepareLevelPictures(lc->MainTemplateFor(level, LevelLimit));
   if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative(native_slot::kInGame);
   eng::Ref<StageController> self(this);
   LevelBreak([self] { if (self) self->ReloadScene(); }, false);
@@ -409,6 +419,9 @@ void StageController::ForceStartLevelSpecial(int level) {
   GlobalController::CurrentStage = StageScreen::InGame;
   GlobalController::CurrentLevelType = LevelType::Special;
   GlobalController::CurrentLevelSpecialIndex = level - 1;
+  if (const LevelController* lc = LevelController::Instance();
+      lc && level >= 1 && level <= static_cast<int>(lc->ListLevelSpecials.size()))
+    PrepareLevelPictures(lc->ListLevelSpecials[static_cast<size_t>(level - 1)].Prefab.path);
   if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative(native_slot::kSpecialSelector);
   eng::Ref<StageController> self(this);
   LevelBreak([self] { if (self) self->ReloadScene(); }, false);

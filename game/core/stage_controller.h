@@ -80,6 +80,10 @@ class StageController : public eng::Component {
   void AfterSpecialLevelOffer();
   void ReturnHomeFromALevelThatCannotStart();
   void LevelBreak(std::function<void()> callback, bool hideCover);
+  // The level of template PATH comes next (after this level's win, a restart or a selector's
+  // choice): its pictures start being made while the cover closes and are kept through the
+  // reload. Nothing for an empty PATH.
+  void PrepareLevelPictures(const std::string& path);
   void RequestInterstitialWhileShowing();
 
   bool registered_ = false;
