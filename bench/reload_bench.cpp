@@ -7,7 +7,9 @@
 //
 // The first frame after each reload is also drawn (draw_ms, not part of reload_ms), and the
 // revisits (the second round) count what they load: assets are made once and shared, so
-// revisit_pictures, revisit_fonts and revisit_sounds must stay 0.
+// revisit_pictures (rasterised), revisit_fonts and revisit_sounds must stay 0. The pictures of
+// levels left behind are freed, so a revisit reads them again from the raster cache
+// (revisit_cached_pictures).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -30,11 +32,11 @@ using Clock = std::chrono::steady_clock;
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Counts {
-  int pictures, fonts, sounds, texts;
+  int pictures, fonts, sounds, texts, cachedPictures;
 };
 Counts Snapshot() {
   const eng::LoadCounts& loads = eng::Loads();
-  return {loads.pictures, loads.fonts, loads.sounds, loads.texts};
+  return {loads.pictures, loads.fonts, loads.sounds, loads.texts, loads.cachedPictures};
 }
 
 struct Reload {
@@ -119,6 +121,7 @@ void BM_StageReload(benchmark::State& state) {
     state.counters["revisit_fonts"] = now.fonts - revisitStart.fonts;
     state.counters["revisit_sounds"] = now.sounds - revisitStart.sounds;
     state.counters["revisit_texts"] = now.texts - revisitStart.texts;
+    state.counters["revisit_cached_pictures"] = now.cachedPictures - revisitStart.cachedPictures;
   }
 }
 BENCHMARK(BM_StageReload)->Name("reload/stage")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

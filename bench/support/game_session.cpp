@@ -27,12 +27,14 @@ std::filesystem::path FreshDataDir() {
 
 }  // namespace
 
-GameSession::GameSession(bool withRenderer) : dataDir_(FreshDataDir()), host_(eng::HostOptions{}) {
+GameSession::GameSession(bool withRenderer, const std::filesystem::path& cacheDir)
+    : dataDir_(FreshDataDir()), host_(eng::HostOptions{}) {
   UseHeadlessDrivers();
   eng::log::SetConsole(false);
   eng::EngineConfig config;
   config.contentDir = TRICKSTER_CONTENT_DIR;
   config.seed = 1;
+  config.cacheDir = cacheDir;
   engine_ = std::make_unique<eng::Engine>(config);
   game::BootOptions boot;
   boot.dataDir = dataDir_;

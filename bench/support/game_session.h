@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/host.h"
+#include "engine/render/raster_cache.h"
 #include "game/autoplay/autoplay_bot.h"
 
 namespace eng {
@@ -25,7 +26,9 @@ class GameSession {
  public:
   static constexpr double kStep = 1.0 / 60.0;
 
-  explicit GameSession(bool withRenderer = false);
+  // Pictures rasterised from SVGs are kept in CACHE_DIR (empty: nowhere), the user's cache folder
+  // as the app keeps them unless told otherwise (bench/run points XDG_CACHE_HOME into build/).
+  explicit GameSession(bool withRenderer = false, const std::filesystem::path& cacheDir = eng::UserCacheFolder());
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

@@ -12,6 +12,10 @@
 #include "game/autoplay/solution.h"
 #include "game/core/level_controller.h"
 #include "game/core/stage_controller.h"
+#include "game/core/stage_screens.h"
+#include "game/ui/shop_link.h"
+#include "engine/platform/ads/local_ad_network.h"
+#include "engine/platform/ads/local_direct_ads.h"
 
 namespace bench {
 
@@ -48,6 +52,74 @@ Play Showcase(GameSession& session, const AfterFrame& afterFrame) {
   session.Step();
   if (engine.SceneLoadCount() == loads) return Play::Failed("the showcase scene did not load\n" + session.Transcript());
   session.Step();  // its objects start
+  return RunScene(session, afterFrame);
+}
+
+// The stage scene with one of its screens opened by OPEN (false: it could not be).
+Play Screen(GameSession& session, const AfterFrame& afterFrame, const char* what, const std::function<bool()>& open) {
+  if (!session.ReachStage()) return Play::Failed("the stage scene did not open\n" + session.Transcript());
+  if (!open()) return Play::Failed(std::string("the ") + what + " did not open\n" + session.Transcript());
+  // Its entrance: screens slide and fade in over half a second.
+  for (int i = 0; i < 30; ++i) session.Step();
+  return RunScene(session, afterFrame);
+}
+
+// The advertisement network's overlay of KIND over the stage scene's home screen, as our own
+// network shows it (the game is not told of this network, so nothing else of it shows).
+Play Advertisement(GameSession& session, const AfterFrame& afterFrame, const std::string& kind) {
+  if (!session.ReachStage()) return Play::Failed("the stage scene did not open\n" + session.Transcript());
+  eng::Engine& engine = session.Engine();
+  eng::ads::LocalAdSettings settings;
+  settings.countdownSeconds = 60;  // stays on screen through the measured run
+  settings.loadSeconds = 0.1f;
+  settings.region = kind == "consent" ? "DE" : "US";
+  eng::ads::LocalAdNetwork network(engine, settings);
+  const std::string unit = "bench";
+  network.Initialize();
+  if (kind == "consent") {
+    if (!session.StepUntil([&] { return network.ConsentDialog() != nullptr; }, 5))
+      return Play::Failed("the consent question did not show\n" + session.Transcript());
+  } else if (kind == "banner" || kind == "mrec") {
+    const auto format = kind == "banner" ? eng::ads::AdFormat::Banner : eng::ads::AdFormat::MRec;
+    if (kind == "banner") {
+      network.CreateBanner(unit, eng::ads::ViewPosition::BottomCenter);
+      network.ShowBanner(unit);
+    } else {
+      network.CreateMRec(unit, eng::ads::ViewPosition::BottomCenter);
+      network.ShowMRec(unit);
+    }
+    if (!session.StepUntil([&] { return network.ViewOnScreen(format); }, 5))
+      return Play::Failed("the " + kind + " did not show\n" + session.Transcript());
+  } else if (kind == "collapsible_banner") {
+    eng::ads::LocalDirectAds& direct = network.Direct();
+    bool ready = false;
+    direct.Initialize([&] { ready = true; });
+    if (!session.StepUntil([&] { return ready; }, 5)) return Play::Failed("the direct network did not start\n" + session.Transcript());
+    const eng::ads::BannerViewId view = direct.CreateBannerView(unit);
+    eng::ads::AdRequest request;
+    request.extras["collapsible"] = "bottom";
+    direct.LoadBannerView(view, request);
+    direct.ShowBannerView(view);
+    if (!session.StepUntil([&] { return direct.BannerExpanded(); }, 5))
+      return Play::Failed("the collapsible banner did not show\n" + session.Transcript());
+  } else {
+    if (!session.StepUntil([&] { return network.IsInitialized(); }, 5)) return Play::Failed("the network did not start");
+    if (kind == "interstitial") network.LoadInterstitial(unit);
+    else if (kind == "rewarded") network.LoadRewardedAd(unit);
+    else network.LoadAppOpenAd(unit);
+    auto ready = [&] {
+      return kind == "interstitial" ? network.IsInterstitialReady(unit)
+             : kind == "rewarded"   ? network.IsRewardedAdReady(unit)
+                                    : network.IsAppOpenAdReady(unit);
+    };
+    if (!session.StepUntil(ready, 5)) return Play::Failed("the " + kind + " did not load\n" + session.Transcript());
+    if (kind == "interstitial") network.ShowInterstitial(unit, "bench", "");
+    else if (kind == "rewarded") network.ShowRewardedAd(unit, "bench", "");
+    else network.ShowAppOpenAd(unit, "bench");
+    if (!session.StepUntil([&] { return network.FullscreenOverlay() != nullptr; }, 5))
+      return Play::Failed("the " + kind + " did not show\n" + session.Transcript());
+  }
+  for (int i = 0; i < 30; ++i) session.Step();
   return RunScene(session, afterFrame);
 }
 
@@ -89,6 +161,33 @@ std::vector<double> Play::MiddleMs() const {
 
 std::vector<Subject> Subjects() {
   std::vector<Subject> subjects{{"stage", Stage}, {"showcase", Showcase}};
+  auto screen = [](const char* name, std::function<bool()> open) {
+    return Subject{name, [name, open](GameSession& s, const AfterFrame& f) { return Screen(s, f, name, open); }};
+  };
+  subjects.push_back(screen("level_selector", [] {
+    game::StageScreens* screens = game::Screens::Get();
+    if (screens) screens->ShowLevelSelector();
+    return screens != nullptr;
+  }));
+  subjects.push_back(screen("special_selector", [] {
+    game::StageController* stage = game::StageController::Instance();
+    if (stage) stage->ShowLevelSpecialSelector();
+    return stage != nullptr;
+  }));
+  subjects.push_back(screen("shop", [] {
+    game::ShopLink* shop = game::ShopService::Get();
+    if (shop) shop->OpenShop();
+    return shop != nullptr;
+  }));
+  subjects.push_back(screen("special_offer", [] {
+    game::StageScreens* screens = game::Screens::Get();
+    const game::LevelController* levels = game::LevelController::Instance();
+    if (!screens || !levels || levels->ListLevelSpecials.empty()) return false;
+    screens->ShowSpecialLevelOffer(levels->ListLevelSpecials.front(), {});
+    return true;
+  }));
+  for (const char* kind : {"interstitial", "rewarded", "app_open", "banner", "mrec", "collapsible_banner", "consent"})
+    subjects.push_back({std::string("ad_") + kind, [kind](GameSession& s, const AfterFrame& f) { return Advertisement(s, f, kind); }});
   for (int level : PlayableLevels())
     subjects.push_back({LevelName(level), [level](GameSession& s, const AfterFrame& f) { return Level(s, {false, level}, f); }});
   for (int level : PlayableSpecialLevels())

@@ -39,7 +39,9 @@ struct Subject {
   std::function<Play(GameSession&, const AfterFrame&)> play;
 };
 
-// The stage, the showcase, then the playable main levels and the special levels in order.
+// The stage, the showcase, the level selector, the special-level selector, the shop, the special
+// level offer, each advertisement overlay (ad_interstitial, ...), then the playable main levels
+// and the special levels in order.
 std::vector<Subject> Subjects();
 // The playable main levels' numbers, in order.
 std::vector<int> PlayableLevels();
