@@ -22,6 +22,7 @@
 #include "engine/platform/run_recording.h"
 #include "engine/render/raster_cache.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/sprite_manifest.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/core/boot.h"
 #include "game/core/global_controller.h"
@@ -135,6 +136,11 @@ int main(int argc, char** argv) {
   eng::PlatformSettings platformSettings(dataDir);
 
   const std::filesystem::path contentDir = ContentDir(options.contentDir);
+  // The sprite manifests (hundreds of entries in tens of files, each picture file looked at) are
+  // read while SDL and the GL driver start, which take longer.
+  const std::filesystem::path cacheDir = eng::UserCacheFolder();
+  std::shared_future<std::shared_ptr<eng::SpriteManifest>> sprites = eng::StartReadingSpriteManifest(contentDir, cacheDir);
+
   eng::HostOptions hostOptions;
   hostOptions.iconFile = (contentDir / "Desktop/icon.svg").string();
   hostOptions.headless = options.headless;
@@ -151,7 +157,7 @@ int main(int argc, char** argv) {
   config.seed = options.seed.value_or(static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   // Rasterised pictures are kept in the user's cache folder, not beside the saved store: they can
   // be made again at any time, and a bot run's fresh data folder still finds them.
-  config.cacheDir = eng::UserCacheFolder();
+  config.cacheDir = cacheDir;
   eng::Engine engine(config);
   const std::string region = options.region.empty() ? game::GlobalController::Region() : options.region;
   const bool testMode = options.testMode && !autoplay;  // the bot plays the game as it ships
@@ -208,6 +214,7 @@ int main(int argc, char** argv) {
   boot.adNetwork = adNetwork.get();
   if (adNetwork) boot.directAdNetwork = &adNetwork->Direct();
   boot.remoteConfig = *game::ParseFetchOutcome(options.remoteConfig);
+  boot.sprites = sprites;
   game::Boot(engine, host, boot);
 
   const std::filesystem::path shots = options.shotsDir;

@@ -282,9 +282,20 @@ int SpriteManifest::ResidentCount() const {
   return static_cast<int>(std::count_if(resident.begin(), resident.end(), [](const auto& r) { return r.second; }));
 }
 
+std::shared_future<std::shared_ptr<SpriteManifest>> StartReadingSpriteManifest(const std::filesystem::path& contentDir,
+                                                                               const std::filesystem::path& cacheDir,
+                                                                               const std::string& file) {
+  return std::async(std::launch::async, [contentDir, cacheDir, file] {
+    return SpriteManifest::Read(contentDir, SpriteManifestFiles(contentDir, file), cacheDir);
+  }).share();
+}
+
 std::shared_ptr<SpriteManifest> LoadSpriteManifest(Engine& engine, const std::string& file) {
   const std::filesystem::path& content = engine.Config().contentDir;
-  auto manifest = SpriteManifest::Read(content, SpriteManifestFiles(content, file), engine.Config().cacheDir);
+  return InstallSpriteManifest(engine, SpriteManifest::Read(content, SpriteManifestFiles(content, file), engine.Config().cacheDir));
+}
+
+std::shared_ptr<SpriteManifest> InstallSpriteManifest(Engine& engine, std::shared_ptr<SpriteManifest> manifest) {
   engine.SetSpriteManifest(manifest);
   // A sprite a template binds is about to be drawn: its texels start on a worker thread now, so
   // a level's first frame waits for its slowest picture rather than for all of them in turn.

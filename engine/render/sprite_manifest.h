@@ -22,6 +22,7 @@
 // scene and the persistent services. The next level's pictures can be prepared ahead, on worker
 // threads while the current level ends, and are kept through the next release.
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,6 +79,15 @@ class SpriteManifest {
 
 // FILE followed by every assets/sprites.d/*.json under CONTENT_DIR, in name order.
 std::vector<std::string> SpriteManifestFiles(const std::filesystem::path& contentDir, const std::string& file);
+
+// Reads the manifests (SpriteManifestFiles under CONTENT_DIR, rasters cached in CACHE_DIR) on a
+// worker thread: a launch overlaps it with opening its window. Pictures are not opened, so it
+// needs no display; the result is for InstallSpriteManifest.
+std::shared_future<std::shared_ptr<SpriteManifest>> StartReadingSpriteManifest(
+    const std::filesystem::path& contentDir, const std::filesystem::path& cacheDir,
+    const std::string& file = "assets/sprites.json");
+// Makes MANIFEST the provider of sprites for ENGINE's assets (as LoadSpriteManifest does).
+std::shared_ptr<SpriteManifest> InstallSpriteManifest(Engine& engine, std::shared_ptr<SpriteManifest> manifest);
 
 // Reads the manifests (SpriteManifestFiles) and makes them the provider of sprites for ENGINE's
 // assets, so AssetRef<Sprite> fields bind by name, and ENGINE's sprite manifest (for the

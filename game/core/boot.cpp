@@ -17,7 +17,8 @@ namespace game {
 void Boot(eng::Engine& engine, eng::Host& host, const BootOptions& options) {
   eng::log::Info("Data folder: {}", options.dataDir.string());
   engine.SetPrefs(eng::PrefStore::Open(options.dataDir));
-  eng::LoadSpriteManifest(engine);
+  if (options.sprites.valid()) eng::InstallSpriteManifest(engine, options.sprites.get());
+  else eng::LoadSpriteManifest(engine);
   eng::InstallAudioClips(engine);
   eng::InstallAnimationAssets(engine);
   if (host.SdlRenderer()) engine.SetRenderer(std::make_unique<eng::SdlRenderer>(host.SdlRenderer()));
