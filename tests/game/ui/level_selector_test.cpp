@@ -142,7 +142,8 @@ TEST_F(LevelSelectorTest, TheCurrentEntryIsScrolledIntoView) {
   OpenSelectorFromHome();
   const eng::Rect view = ScreenRect(selector().scroll->Object());
   const eng::Rect entry = ScreenRect(Item(9).buttonScript->Object());
-  EXPECT_LT(selector().scroll->VerticalNormalizedPosition(), 0.9f) << "the list has moved down to level 9";
+  // However long the list, it has left its top (1) to show level 9.
+  EXPECT_LT(selector().scroll->VerticalNormalizedPosition(), 0.99f) << "the list has moved down to level 9";
   EXPECT_GE(entry.y, view.y - 1);
   EXPECT_LE(entry.y + entry.h, view.y + view.h + 1);
 }
