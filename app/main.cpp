@@ -1,5 +1,8 @@
 // The desktop executable: parses the command line, opens a window (or runs headless) and plays.
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -79,6 +82,12 @@ std::filesystem::path ContentDir(const std::string& given) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures are rasterised on worker threads, and glibc gives each thread a heap of its own that
+  // keeps what the thread freed: a drawn run of nine levels peaked 60 MB higher for it, and more
+  // the longer it ran. One heap serves every thread here at the same speed.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   AppOptions options;
   if (auto code = ParseOptions(argc, argv, options)) return *code;
   if (!options.eventsFile.empty()) return PrintEvents(options.eventsFile);
