@@ -97,14 +97,20 @@ SurfacePtr RasterCache::Find(std::string_view source, int w, int h) const {
 
   SurfacePtr picture = NewSurface(w, h);
   if (!picture) return nullptr;
-  std::vector<unsigned char> texels(rawLength);
+  // Unpacked straight into the picture when its rows are tight (as ARGB8888 rows are), so a
+  // picture read costs its texels once, not twice.
+  const bool tight = picture->pitch == w * 4;
+  std::vector<unsigned char> rows(tight ? 0 : rawLength);
+  unsigned char* texels = tight ? static_cast<unsigned char*>(picture->pixels) : rows.data();
   uLongf unpacked = static_cast<uLongf>(rawLength);
-  if (uncompress(texels.data(), &unpacked, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
-      unpacked != rawLength || Crc(texels.data(), texels.size()) != header.texelCrc)
+  if (uncompress(texels, &unpacked, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
+      unpacked != rawLength || Crc(texels, rawLength) != header.texelCrc)
     return nullptr;
-  const size_t row = static_cast<size_t>(w) * 4;
-  for (int y = 0; y < h; ++y)
-    std::memcpy(static_cast<unsigned char*>(picture->pixels) + y * picture->pitch, texels.data() + row * static_cast<size_t>(y), row);
+  if (!tight) {
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+      std::memcpy(static_cast<unsigned char*>(picture->pixels) + y * picture->pitch, rows.data() + row * static_cast<size_t>(y), row);
+  }
   return picture;
 }
 
