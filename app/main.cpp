@@ -87,6 +87,11 @@ int main(int argc, char** argv) {
   // keeps what the thread freed: a drawn run of nine levels peaked 60 MB higher for it, and more
   // the longer it ran. One heap serves every thread here at the same speed.
   mallopt(M_ARENA_MAX, 1);
+  // Texels (a picture's, a texture's in a software GL driver) are large blocks freed as levels
+  // are left. glibc raises its threshold for mapping blocks of their own to the largest block
+  // freed, after which such blocks come from the heap and leave holes it cannot give back; a fixed
+  // threshold keeps every block of a quarter megabyte or more mapped, and returned when freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
   AppOptions options;
   if (auto code = ParseOptions(argc, argv, options)) return *code;
