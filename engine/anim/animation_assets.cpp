@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/skeleton_data.h"
@@ -20,16 +22,22 @@ bool IsPlainName(std::string_view name) {
   return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." && name != "..";
 }
 
-// Reads FOLDER/NAME.json under content/ once (comments allowed, as in every content file); nullptr for a missing file, a format error for a
-// broken one (read again next time, so a fixed file loads).
-template <class T, class ReadFn>
-AssetLibrary::Provider<T> FileProvider(Engine& engine, std::string folder, ReadFn read) {
-  auto cache = std::make_shared<std::map<std::string, std::shared_ptr<T>, std::less<>>>();
-  return [&engine, folder = std::move(folder), read, cache](std::string_view name) -> std::shared_ptr<T> {
-    if (auto it = cache->find(name); it != cache->end()) return it->second;
+// Assets read from FOLDER/NAME.json under content/ (comments allowed, as in every content file),
+// each once while anything uses it: Trim lets go of those only this cache holds, so a skeleton
+// no scene shows does not keep its sprites' pictures alive.
+template <class T>
+class FileCache {
+ public:
+  using ReadFn = std::function<std::shared_ptr<T>(const Json&, std::string, std::string, const SpriteLookup&)>;
+  FileCache(Engine& engine, std::string folder, ReadFn read) : engine_(engine), folder_(std::move(folder)), read_(std::move(read)) {}
+
+  // nullptr for a missing file, a format error for a broken one (read again next time, so a fixed
+  // file loads).
+  std::shared_ptr<T> Get(std::string_view name) {
+    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
     if (!IsPlainName(name)) return nullptr;
-    const std::string file = folder + "/" + std::string(name) + ".json";
-    std::ifstream in(engine.Config().contentDir / file);
+    const std::string file = folder_ + "/" + std::string(name) + ".json";
+    std::ifstream in(engine_.Config().contentDir / file);
     if (!in) return nullptr;
     Json json;
     try {
@@ -37,10 +45,37 @@ AssetLibrary::Provider<T> FileProvider(Engine& engine, std::string folder, ReadF
     } catch (const Json::exception& e) {  // syntax, and numbers out of range
       throw AnimationFormatError(file + ": " + e.what());
     }
-    std::shared_ptr<T> asset = read(json, std::string(name), file, SpritesOf(engine));
-    cache->emplace(std::string(name), asset);
+    std::shared_ptr<T> asset = read_(json, std::string(name), file, SpritesOf(engine_));
+    loaded_.emplace(std::string(name), asset);
     return asset;
+  }
+
+  void Trim() {
+    std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  }
+
+ private:
+  Engine& engine_;
+  std::string folder_;
+  ReadFn read_;
+  std::map<std::string, std::shared_ptr<T>, std::less<>> loaded_;
+};
+
+template <class T>
+void InstallFileAssets(Engine& engine, std::string folder, typename FileCache<T>::ReadFn read) {
+  auto cache = std::make_shared<FileCache<T>>(engine, std::move(folder), std::move(read));
+  engine.GetAssets().SetProvider<T>([cache](std::string_view name) { return cache->Get(name); });
+  engine.GetAssets().AddTrim([cache] { cache->Trim(); });
+}
+
+template <class F>
+void ForEachAttachment(const SkeletonData& data, F&& f) {
+  auto visit = [&f](const Skin& skin) {
+    for (const auto& slot : skin.slots)
+      for (const auto& [name, attachment] : slot) f(attachment);
   };
+  visit(data.defaultSkin);
+  for (const Skin& skin : data.skins) visit(skin);
 }
 
 }  // namespace
@@ -51,9 +86,26 @@ SpriteLookup SpritesOf(Engine& engine) {
 }
 
 void InstallAnimationAssets(Engine& engine) {
-  engine.GetAssets().SetProvider<SkeletonData>(FileProvider<SkeletonData>(engine, "assets/skeletons", ReadSkeleton));
-  engine.GetAssets().SetProvider<AnimatorController>(
-      FileProvider<AnimatorController>(engine, "assets/animators", ReadAnimatorController));
+  AssetLibrary& assets = engine.GetAssets();
+  InstallFileAssets<SkeletonData>(engine, "assets/skeletons", ReadSkeleton);
+  InstallFileAssets<AnimatorController>(engine, "assets/animators", ReadAnimatorController);
+  // A skeleton bound is about to show every part it may wear.
+  assets.SetBindHook<SkeletonData>([&assets](SkeletonData& data) {
+    ForEachAttachment(data, [&assets](const Attachment& a) {
+      if (a.sprite) assets.Bound(*a.sprite);
+    });
+  });
+  assets.AddPartsOf([&engine](std::string_view name) {
+    std::vector<std::string> parts;
+    std::shared_ptr<SkeletonData> data;
+    try {
+      data = engine.GetAssets().Get<SkeletonData>(name);
+    } catch (const AnimationFormatError&) {
+      return parts;  // binding it will say what is wrong
+    }
+    if (data) ForEachAttachment(*data, [&parts](const Attachment& a) { parts.push_back(a.spriteName); });
+    return parts;
+  });
 }
 
 }  // namespace eng

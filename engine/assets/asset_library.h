@@ -1,12 +1,15 @@
 #pragma once
 // Named assets of any kind (sprites, audio clips, skeletons, fonts). Each kind has one provider,
-// set by the layer that knows how to load it; an asset is loaded once and shared.
+// set by the layer that knows how to load it; an asset is loaded once and shared. A kind may also
+// say what binding one to a field means (a sprite starts making its picture), which assets one is
+// made of (a skeleton's sprites), and what to let go of when a scene has been replaced.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 
@@ -31,8 +34,41 @@ class AssetLibrary {
   template <class T>
   bool HasProvider() const { return providers_.count(std::type_index(typeid(T))) != 0; }
 
+  // What happens when a template binds an asset of kind T to a field of its own (not an item of
+  // a list): it is about to be shown.
+  template <class T>
+  void SetBindHook(std::function<void(T&)> hook) {
+    bindHooks_[std::type_index(typeid(T))] = [h = std::move(hook)](void* asset) { h(*static_cast<T*>(asset)); };
+  }
+  template <class T>
+  void Bound(T& asset) const {
+    if (auto it = bindHooks_.find(std::type_index(typeid(T))); it != bindHooks_.end()) it->second(&asset);
+  }
+
+  // Names of the assets the asset called NAME is made of, from every kind that knows (a
+  // skeleton's sprites); empty when none does.
+  void AddPartsOf(std::function<std::vector<std::string>(std::string_view name)> parts) { partsOf_.push_back(std::move(parts)); }
+  std::vector<std::string> PartsOf(std::string_view name) const {
+    std::vector<std::string> out;
+    for (const auto& parts : partsOf_) {
+      std::vector<std::string> some = parts(name);
+      out.insert(out.end(), some.begin(), some.end());
+    }
+    return out;
+  }
+
+  // Kinds that keep what they loaded let go of what nothing else holds; the engine calls it once a
+  // scene has replaced the one before.
+  void AddTrim(std::function<void()> trim) { trims_.push_back(std::move(trim)); }
+  void Trim() const {
+    for (const auto& trim : trims_) trim();
+  }
+
  private:
   std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(std::string_view)>> providers_;
+  std::unordered_map<std::type_index, std::function<void(void*)>> bindHooks_;
+  std::vector<std::function<std::vector<std::string>(std::string_view)>> partsOf_;
+  std::vector<std::function<void()>> trims_;
 };
 
 // A field holding an asset by name. Asset types declare `static constexpr std::string_view

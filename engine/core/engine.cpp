@@ -119,6 +119,8 @@ void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
   FlushDestroyed();
   active_ = std::move(scene);
   ++sceneLoads_;
+  // What only the replaced scene used (a skeleton's data, and so its sprites) can go now.
+  assets_->Trim();
   active_->WakePendingRoots();
 }
 

@@ -23,7 +23,8 @@ class TextureSource {
   // Starts making the texels on a worker thread ahead of the first draw, where the kind of source
   // allows it; Get then only waits for what is still running. Templates binding a sprite call it.
   virtual void Prepare() {}
-  // Prepare's texels are made and wait for Get to upload them.
+  // Prepared, and Get would not wait: Prepare's texels are made, or (for a kind only the main
+  // thread can make, such as an emoji glyph) are to be made there by Get.
   virtual bool PreparedAndWaiting() const { return false; }
   // A texture is kept (for some renderer).
   virtual bool Resident() const { return false; }

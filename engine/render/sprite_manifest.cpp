@@ -272,7 +272,13 @@ int SpriteManifest::ReleaseUnheld() {
 int PreparePicturesOf(Engine& engine, const std::string& path) {
   SpriteManifest* sprites = engine.Sprites();
   if (!sprites || !engine.GetRenderer() || engine.DrawingSuspended()) return 0;
-  return sprites->PrepareAhead(engine.GetTemplates().TextsIn(path));
+  std::vector<std::string> names = engine.GetTemplates().TextsIn(path);
+  // Sprites named inside the assets the template names (a skeleton's parts) show with it too.
+  for (size_t i = 0, texts = names.size(); i < texts; ++i) {
+    std::vector<std::string> parts = engine.GetAssets().PartsOf(names[i]);
+    names.insert(names.end(), parts.begin(), parts.end());
+  }
+  return sprites->PrepareAhead(names);
 }
 
 int SpriteManifest::ResidentCount() const {
@@ -297,12 +303,11 @@ std::shared_ptr<SpriteManifest> LoadSpriteManifest(Engine& engine, const std::st
 
 std::shared_ptr<SpriteManifest> InstallSpriteManifest(Engine& engine, std::shared_ptr<SpriteManifest> manifest) {
   engine.SetSpriteManifest(manifest);
+  engine.GetAssets().SetProvider<Sprite>([manifest](std::string_view name) { return manifest->Find(name); });
   // A sprite a template binds is about to be drawn: its texels start on a worker thread now, so
   // a level's first frame waits for its slowest picture rather than for all of them in turn.
-  engine.GetAssets().SetProvider<Sprite>([manifest, &engine](std::string_view name) {
-    std::shared_ptr<Sprite> sprite = manifest->Find(name);
-    if (sprite && sprite->source && engine.GetRenderer() && !engine.DrawingSuspended()) sprite->source->Prepare();
-    return sprite;
+  engine.GetAssets().SetBindHook<Sprite>([&engine](Sprite& sprite) {
+    if (sprite.source && engine.GetRenderer() && !engine.DrawingSuspended()) sprite.source->Prepare();
   });
   return manifest;
 }

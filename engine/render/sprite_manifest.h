@@ -60,8 +60,9 @@ class SpriteManifest {
   // Starts making the pictures of the sprites NAMES on worker threads (unknown names are
   // skipped) and keeps them through the next ReleaseUnheld. Returns how many pictures started.
   int PrepareAhead(const std::vector<std::string>& names);
-  // Uploads to RENDERER the pictures prepared ahead whose texels are ready, until BUDGET_MS have
-  // been spent (at least one when any is ready). Returns how many were uploaded.
+  // Uploads to RENDERER the pictures prepared ahead whose texels are ready (making those only the
+  // main thread can make), until BUDGET_MS have been spent (at least one when any is ready).
+  // Returns how many were uploaded.
   int UploadPrepared(SDL_Renderer* renderer, double budgetMs);
   // Frees the textures (and prepared texels) of every picture no sprite handed out is held for
   // any more, apart from those prepared ahead since the last release. Returns how many.
@@ -94,10 +95,10 @@ std::shared_ptr<SpriteManifest> InstallSpriteManifest(Engine& engine, std::share
 // renderer's releases); SVG rasters are kept in the engine's cache folder.
 std::shared_ptr<SpriteManifest> LoadSpriteManifest(Engine& engine, const std::string& file = "assets/sprites.json");
 
-// Starts preparing the pictures the template PATH binds (and those of the templates it names),
-// to be kept through the next scene load: the next level's, while the end screen shows. Does
-// nothing without a display, while drawing is suspended or without a sprite manifest. Returns
-// how many pictures started.
+// Starts preparing the pictures the template PATH binds (and those of the templates it names and
+// of the assets it names, such as a skeleton's parts), to be kept through the next scene load:
+// the next level's, while the end screen shows. Does nothing without a display, while drawing is
+// suspended or without a sprite manifest. Returns how many pictures started.
 int PreparePicturesOf(Engine& engine, const std::string& path);
 
 }  // namespace eng

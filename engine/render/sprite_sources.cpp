@@ -62,20 +62,25 @@ Texture* RasterSource::Get(SDL_Renderer* renderer) {
 void RasterSource::Prepare() {
   if (made_ || failed_ || pending_.valid()) return;
   std::function<SurfacePtr()> raster = OffThreadRaster();
-  if (!raster) return;
+  if (!raster) {
+    madeOnMainThread_ = true;  // the sprite manifest makes it between frames, a few at a time
+    return;
+  }
   std::packaged_task<SurfacePtr()> task(std::move(raster));
   pending_ = task.get_future();
   std::thread(std::move(task)).detach();
 }
 
 bool RasterSource::PreparedAndWaiting() const {
-  return !made_ && pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (made_ || failed_) return false;
+  return madeOnMainThread_ || (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 void RasterSource::Release() {
   slot_.Clear();
   pending_ = {};
   made_ = false;
+  madeOnMainThread_ = false;
 }
 
 ImageFileSource::ImageFileSource(std::filesystem::path file, std::string label, int width, int height,

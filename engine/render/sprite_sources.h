@@ -44,6 +44,7 @@ class RasterSource : public TextureSource {
   std::future<SurfacePtr> pending_;
   bool made_ = false;  // a texture is kept
   bool failed_ = false;
+  bool madeOnMainThread_ = false;  // prepared, but only the main thread can make its texels
 };
 
 class ImageFileSource final : public RasterSource {

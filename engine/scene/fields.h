@@ -46,6 +46,23 @@ class BindContext {
   virtual bool TemplateExists(const std::string& path) = 0;
   // Called before each field present in the JSON is read, so deferred references can name it.
   virtual void BeginField(std::string_view /*name*/) {}
+
+  // Inside a list: its items are alternatives (a gallery, skins, frames), not what is about to
+  // show, so binding them tells the asset library nothing (AssetLibrary::Bound).
+  bool InList() const { return listDepth_ > 0; }
+  class ListScope {
+   public:
+    explicit ListScope(BindContext& ctx) : ctx_(ctx) { ++ctx_.listDepth_; }
+    ~ListScope() { --ctx_.listDepth_; }
+    ListScope(const ListScope&) = delete;
+    ListScope& operator=(const ListScope&) = delete;
+
+   private:
+    BindContext& ctx_;
+  };
+
+ private:
+  int listDepth_ = 0;
 };
 
 // Thrown by codecs for a value they cannot read; the binder adds file, object and field.
@@ -172,6 +189,7 @@ struct FieldCodec<std::vector<T>> {
     if (!j.is_array()) throw FieldError("expected a list, found " + j.dump());
     v.clear();
     v.resize(j.size());
+    BindContext::ListScope inList(ctx);
     for (size_t i = 0; i < j.size(); ++i) {
       try {
         FieldCodec<T>::Read(j[i], v[i], ctx);
@@ -252,4 +270,5 @@ void eng::FieldCodec<eng::AssetRef<T>>::Read(const Json& j, AssetRef<T>& ref, Bi
   ref.name = j.get<std::string>();
   ref.asset = ctx.GetEngine().GetAssets().template Get<T>(ref.name);
   if (!ref.asset) throw FieldError("unknown " + std::string(T::kAssetKind) + " \"" + ref.name + "\"");
+  if (!ctx.InList()) ctx.GetEngine().GetAssets().Bound(*ref.asset);
 }
