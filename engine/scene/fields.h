@@ -47,8 +47,8 @@ class BindContext {
   // Called before each field present in the JSON is read, so deferred references can name it.
   virtual void BeginField(std::string_view /*name*/) {}
 
-  // Inside a list: its items are alternatives (a gallery, skins, frames), not what is about to
-  // show, so binding them tells the asset library nothing (AssetLibrary::Bound).
+  // Inside a list: its items are mostly alternatives of which few show soon, if any (a gallery,
+  // the shop's skins), so binding them tells the asset library nothing (AssetLibrary::Bound).
   bool InList() const { return listDepth_ > 0; }
   class ListScope {
    public:

@@ -2,7 +2,8 @@
 // the interface's (held by the scene and by persistent objects) stay, a level left behind goes,
 // the next level's prepared ahead is kept through the load, and a freed picture is made again
 // when it is drawn again. Preparing ahead works on worker threads that only make texels; a
-// preparation dropped before it ends (the player leaves) is let go without waiting.
+// preparation dropped before it ends (the player leaves) is let go without waiting. A skeleton's
+// parts are prepared with the level naming it and go with the last scene showing it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -36,12 +37,19 @@ class PictureKeeping : public testing::Test {
     std::filesystem::create_directories(dir / "assets/sprites");
     std::filesystem::create_directories(dir / "scenes");
     std::string manifest = "{";
-    for (const char* name : {"ui", "keep", "lvA", "lvB", "lvC"}) {
+    for (const char* name : {"ui", "keep", "lvA", "lvB", "lvC", "part", "spare"}) {
       Write(std::string("assets/sprites/") + name + ".svg", kSvg);
       manifest += std::string(manifest.size() > 1 ? "," : "") + "\"" + name + R"(": { "file": "assets/sprites/)" + name +
                   R"(.svg", "size": [16, 16] })";
     }
-    Write("assets/sprites.json", manifest + "}");
+    Write("assets/sprites.json", manifest + R"(, "glyph": { "emoji": "😀" } })");
+    // A skeleton wearing "part" (and "spare" in another skin).
+    std::filesystem::create_directories(dir / "assets/skeletons");
+    Write("assets/skeletons/dancer.json", R"({ "bones": [ { "name": "root" } ],
+      "slots": [ { "name": "s", "bone": "root", "attachment": "a" } ],
+      "skins": { "default": { "s": { "a": "part" } }, "other": { "s": { "a": "spare" } } } })");
+    Write("scenes/Dance.json", R"({ "objects": [ )" + Object("Ui", "ui") +
+                                   R"(, { "name": "Dancer", "components": [ { "type": "SkeletonRenderer", "skeleton": "dancer" } ] } ] })");
     Write("Keeper.json", Object("Keeper", "keep"));
     Write("Level_B.json", R"({ "name": "Level_B", "children": [ { "template": "Parts/B" } ] })");
     std::filesystem::create_directories(dir / "Parts");
@@ -117,6 +125,70 @@ TEST_F(PictureKeeping, NothingIsPreparedWithoutADisplayOrWhileDrawingIsSuspended
   EXPECT_EQ(PreparePicturesOf(rendered.Engine(), "Level_B"), 0);
   rendered.Engine().SuspendDrawing(false);
   EXPECT_EQ(PreparePicturesOf(rendered.Engine(), "NoSuchTemplate"), 0);
+}
+
+// Renders until SPRITE has a texture, for at most a while; false when it never does.
+bool RenderUntilResident(RenderedEngine& rendered, const char* sprite) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const std::shared_ptr<Sprite> wanted = rendered.Engine().Sprites()->Find(sprite);
+  while (!wanted->source->Resident() && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    rendered.Render();
+  }
+  return wanted->source->Resident();
+}
+
+TEST_F(PictureKeeping, TheNextLevelsSkeletonPartsAndEmojiAreMadeBeforeAnythingDrawsThem) {
+  Write("Parts/Dancer.json", R"({ "name": "Dancer", "components": [ { "type": "SkeletonRenderer", "skeleton": "dancer" } ] })");
+  Write("Level_E.json", R"({ "name": "Level_E", "children": [ { "template": "Parts/Dancer" } ],
+    "components": [ { "type": "SpriteRenderer", "sprite": "glyph" } ] })");
+  RenderedEngine rendered(64, 64, dir.c_str());
+  if (!rendered.Target().Ok()) GTEST_SKIP() << SDL_GetError();
+  Engine& engine = rendered.Engine();
+  Visit(rendered, "Two");
+  for (const char* later : {"part", "spare", "glyph"}) ASSERT_FALSE(Resident(engine, later)) << later;
+
+  // The level names the skeleton; its parts, in every skin, are named inside the skeleton's file.
+  EXPECT_EQ(PreparePicturesOf(engine, "Level_E"), 3);
+  EXPECT_TRUE(RenderUntilResident(rendered, "part"));
+  EXPECT_TRUE(RenderUntilResident(rendered, "spare"));
+  // An emoji glyph is made on the main thread, between frames, like an upload.
+  EXPECT_TRUE(RenderUntilResident(rendered, "glyph"));
+}
+
+TEST_F(PictureKeeping, ASkeletonNoSceneShowsAnyMoreLetsGoOfItsParts) {
+  RenderedEngine rendered(64, 64, dir.c_str());
+  if (!rendered.Target().Ok()) GTEST_SKIP() << SDL_GetError();
+  Engine& engine = rendered.Engine();
+  engine.DontDestroyOnLoad(&rendered.AddCamera()->Object());
+  Visit(rendered, "Dance");
+  EXPECT_TRUE(RenderUntilResident(rendered, "part"));
+
+  // The skeleton's data was loaded once and is shared; once no scene shows it, nothing keeps it.
+  Visit(rendered, "Two");
+  EXPECT_FALSE(Resident(engine, "part"));
+  EXPECT_TRUE(Resident(engine, "ui"));
+
+  // Coming back reads the skeleton again and makes its part again.
+  Visit(rendered, "Dance");
+  EXPECT_TRUE(RenderUntilResident(rendered, "part"));
+}
+
+TEST_F(PictureKeeping, OnlyAPictureAFieldNamesOnItsOwnStartsAtBinding) {
+  // A particle system's pictures are a list, like a gallery's or a shop's: a list's items start
+  // nothing when bound, so a gallery of fifty pictures costs nothing until shown.
+  Write("Mixed.json", R"({ "name": "Mixed", "components": [ { "type": "SpriteRenderer", "sprite": "lvA" },
+    { "type": "ParticleSystem", "playOnAwake": false, "sprites": [ "lvB", "lvC" ] } ] })");
+  RenderedEngine rendered(64, 64, dir.c_str());
+  if (!rendered.Target().Ok()) GTEST_SKIP() << SDL_GetError();
+  Engine& engine = rendered.Engine();
+  ASSERT_NE(engine.Instantiate("Mixed"), nullptr);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const std::shared_ptr<Sprite> alone = engine.Sprites()->Find("lvA");
+  while (!alone->source->PreparedAndWaiting() && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(alone->source->PreparedAndWaiting());
+  for (const char* listed : {"lvB", "lvC"}) EXPECT_FALSE(engine.Sprites()->Find(listed)->source->PreparedAndWaiting()) << listed;
 }
 
 // Large pictures, so that their workers are still busy when they are dropped; under the address
