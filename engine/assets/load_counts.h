@@ -7,7 +7,7 @@ namespace eng {
 
 struct LoadCounts {
   std::atomic<int> pictures{0};  // sprite sources rasterised (SVG, PNG, emoji)
-  std::atomic<int> cachedPictures{0};  // SVG rasters read from the raster cache instead
+  std::atomic<int> cachedPictures{0};  // SVG and emoji rasters read from the raster cache instead
   std::atomic<int> fonts{0};     // font faces opened (a file at a size and outline)
   std::atomic<int> sounds{0};    // sound clips synthesised or read from files
   std::atomic<int> texts{0};     // label texts rasterised

@@ -69,7 +69,7 @@ class SpriteSourcePool {
   }
   std::shared_ptr<EmojiSource> Emoji(const std::string& glyph) {
     auto& source = emoji_[glyph];
-    if (!source) source = std::make_shared<EmojiSource>(glyph);
+    if (!source) source = std::make_shared<EmojiSource>(glyph, cache_);
     return source;
   }
   size_t Count() const { return files_.size() + emoji_.size(); }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 #include <SDL_ttf.h>
 
 #include "engine/assets/load_counts.h"
@@ -45,7 +46,6 @@ Texture* RasterSource::Get(SDL_Renderer* renderer) {
     if (std::function<SurfacePtr()> raster = OffThreadRaster()) surface = raster();
     if (!surface) {
       surface = Rasterise();
-      if (surface) ++Loads().pictures;
       if (surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888) BleedIntoTransparent(*surface);
     }
   }
@@ -122,6 +122,7 @@ SurfacePtr ImageFileSource::Read(const std::filesystem::path& file, int width, i
 SurfacePtr ImageFileSource::Rasterise() const {
   SurfacePtr surface = Read(file_, width_, height_);
   if (!surface) log::Error("Sprite picture {} could not be read: {}", label_, IMG_GetError());
+  else ++Loads().pictures;
   return surface;
 }
 
@@ -160,7 +161,27 @@ std::function<SurfacePtr()> ImageFileSource::OffThreadRaster() const {
   };
 }
 
-EmojiSource::EmojiSource(std::string glyph) : glyph_(std::move(glyph)) {
+namespace {
+
+// What an emoji's picture depends on besides the glyph: the font file, by path, length and date
+// (a font updated by the system is a new file). Empty without the font.
+const std::string& EmojiFontIdentity() {
+  static const std::string identity = [] {
+    const std::filesystem::path font = Fonts::Default().Emoji().File();
+    std::error_code ec;
+    const auto length = std::filesystem::file_size(font, ec);
+    if (ec) return std::string();
+    const auto written = std::filesystem::last_write_time(font, ec);
+    if (ec) return std::string();
+    return fmt::format("{}\n{}\n{}", font.string(), length, written.time_since_epoch().count());
+  }();
+  return identity;
+}
+
+}  // namespace
+
+EmojiSource::EmojiSource(std::string glyph, std::shared_ptr<const RasterCache> cache)
+    : glyph_(std::move(glyph)), cache_(std::move(cache)) {
   if (!EnsureTtf()) return;
   if (TTF_Font* font = Fonts::Default().Emoji().At(Fonts::kEmojiStrike)) {
     int w = 0, h = 0;
@@ -169,6 +190,13 @@ EmojiSource::EmojiSource(std::string glyph) : glyph_(std::move(glyph)) {
 }
 
 SurfacePtr EmojiSource::Rasterise() const {
+  const std::string key = cache_ && !EmojiFontIdentity().empty() ? "emoji\n" + glyph_ + "\n" + EmojiFontIdentity() : "";
+  if (!key.empty() && size_.x > 0) {
+    if (SurfacePtr cached = cache_->Find(key, size_.x, size_.y)) {
+      ++Loads().cachedPictures;
+      return cached;
+    }
+  }
   TTF_Font* font = size_.x > 0 ? Fonts::Default().Emoji().At(Fonts::kEmojiStrike) : nullptr;
   SurfacePtr surface;
   if (font) surface = ToArgb(SurfacePtr(TTF_RenderUTF8_Blended(font, glyph_.c_str(), SDL_Color{255, 255, 255, 255})));
@@ -176,7 +204,10 @@ SurfacePtr EmojiSource::Rasterise() const {
     log::Error("Emoji \"{}\" could not be drawn: {}", glyph_, TTF_GetError());
     return nullptr;
   }
-  return Centred(std::move(surface), size_.x, size_.y);
+  surface = Centred(std::move(surface), size_.x, size_.y);
+  ++Loads().pictures;
+  if (surface && !key.empty()) cache_->Store(key, *surface);
+  return surface;
 }
 
 }  // namespace eng

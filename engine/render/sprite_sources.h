@@ -3,8 +3,8 @@
 // size, or PNG) and a colour emoji glyph. Each makes its texture on first draw, or for picture
 // files from the time a template binds them (or the next level is known) on a worker thread, and
 // keeps it until the sprite manifest releases the pictures nothing holds any more; a released
-// source makes its texture again when next drawn. An SVG's raster is also kept on disk
-// (raster_cache.h) when the manifest has a cache folder.
+// source makes its texture again when next drawn. An SVG's raster, and an emoji's, is also kept
+// on disk (raster_cache.h) when the manifest has a cache folder.
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -26,7 +26,8 @@ class RasterSource : public TextureSource {
   bool PreparedAndWaiting() const final;
   bool Resident() const final { return made_; }
   void Release() final;
-  // The texels, without any renderer; nullptr when they cannot be made (logged).
+  // The texels, without any renderer, counted in Loads(); nullptr when they cannot be made
+  // (logged).
   virtual SurfacePtr Rasterise() const = 0;
   // Names the source in messages.
   virtual const std::string& Label() const = 0;
@@ -80,8 +81,9 @@ class ImageFileSource final : public RasterSource {
 class EmojiSource final : public RasterSource {
  public:
   // GLYPH is one emoji (UTF-8, variation selectors and joiners included), drawn from the emoji
-  // font's single strike.
-  explicit EmojiSource(std::string glyph);
+  // font's single strike, or read from CACHE (null: none) when it holds the glyph's picture from
+  // the same font file.
+  explicit EmojiSource(std::string glyph, std::shared_ptr<const RasterCache> cache = nullptr);
 
   SurfacePtr Rasterise() const override;
   const std::string& Label() const override { return glyph_; }
@@ -90,6 +92,7 @@ class EmojiSource final : public RasterSource {
 
  private:
   std::string glyph_;
+  std::shared_ptr<const RasterCache> cache_;
   SDL_Point size_{0, 0};
 };
 

@@ -194,4 +194,26 @@ TEST_F(RasterCacheTest, PictureFilesRasteriseOnceAcrossSourcesAndAgainWhenEdited
   EXPECT_EQ(centre & 0xffffffu, 0x0000ffu) << std::hex << centre;  // blue, not the red of before
 }
 
+TEST_F(RasterCacheTest, AnEmojiIsDrawnOnceAndReadBackForEveryLaterSource) {
+  auto cacheOnDisk = std::make_shared<const RasterCache>(root / "cache");
+  const int drawn = Loads().pictures, read = Loads().cachedPictures;
+  EmojiSource first("🐱", cacheOnDisk);
+  if (first.Size().x <= 0) GTEST_SKIP() << "no emoji font";
+  SurfacePtr drawnTexels = first.Rasterise();
+  ASSERT_NE(drawnTexels, nullptr);
+  EXPECT_EQ(Loads().pictures, drawn + 1);
+
+  SurfacePtr again = EmojiSource("🐱", cacheOnDisk).Rasterise();  // a later launch, or after a release
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(Loads().pictures, drawn + 1);
+  EXPECT_EQ(Loads().cachedPictures, read + 1);
+  EXPECT_TRUE(SameTexels(*drawnTexels, *again));
+
+  // Another glyph of the same size is another entry.
+  SurfacePtr dog = EmojiSource("🐶", cacheOnDisk).Rasterise();
+  ASSERT_NE(dog, nullptr);
+  EXPECT_EQ(Loads().pictures, drawn + 2);
+  EXPECT_FALSE(SameTexels(*drawnTexels, *dog));
+}
+
 }  // namespace
