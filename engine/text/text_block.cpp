@@ -91,6 +91,12 @@ Texture* TextBlock::EnsureTexture(RenderContext& ctx) {
   return texture;
 }
 
+void TextBlock::Prepare(RenderContext& ctx, float maxWidth) {
+  if (text_.empty()) return;
+  const TextLayout& layout = Layout(maxWidth);
+  if (layout.width > 0 && layout.height > 0) EnsureTexture(ctx);
+}
+
 void TextBlock::Draw(RenderContext& ctx, Rect local, const Affine2& model, Color tint, float pixelsPerUnit) {
   if (text_.empty() || pixelsPerUnit <= 0) return;
   const TextLayout& layout = Layout(local.w * pixelsPerUnit);

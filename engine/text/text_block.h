@@ -41,6 +41,10 @@ class TextBlock {
   // MODEL, tinted. PIXELS_PER_UNIT is how many texels one drawing unit holds.
   void Draw(RenderContext& ctx, Rect local, const Affine2& model, Color tint, float pixelsPerUnit = 1);
 
+  // Makes the picture for a box MAX_WIDTH texels wide without drawing it, so that a block showing
+  // the same text in the same style later finds it made (text_pictures.h).
+  void Prepare(RenderContext& ctx, float maxWidth);
+
   // How many times this block rasterised its texture, so callers can check the cache holds.
   int RasterCount() const { return rasterCount_; }
 

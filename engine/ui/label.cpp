@@ -49,6 +49,13 @@ Vec2 Label::PreferredSize(float width) {
 }
 
 void Label::DrawElement(RenderContext& ctx, const Placement& at) {
+  if (!upcoming_.empty()) {
+    eng::ShownText upcoming;
+    TextBlock ahead;
+    ahead.Set(translate ? upcoming.Of(upcoming_, context, GetEngine().GetTranslations()) : upcoming_, Style());
+    ahead.Prepare(ctx, at.rect.w);
+    upcoming_.clear();
+  }
   if (text.empty() || color.a <= 0) return;
   Refresh();
   block_.Draw(ctx, at.rect, at.toCanvas, Color::White().WithAlpha(color.a), 1);

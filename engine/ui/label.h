@@ -39,11 +39,15 @@ class Label : public UIElement {
   Vec2 PreferredSize(float width);
   // What the player reads: the text in the language in use.
   const std::string& ShownText();
+  // The text this label is about to show: its picture is made the next time the label is drawn
+  // (even while it shows nothing), so the frame that shows it does not rasterise it.
+  void PrepareText(std::string upcoming) { upcoming_ = std::move(upcoming); }
 
  private:
   void Refresh();
   TextBlock block_;
   eng::ShownText shown_;
+  std::string upcoming_;
 };
 
 }  // namespace eng

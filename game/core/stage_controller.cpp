@@ -69,8 +69,10 @@ long long StageController::PlayTime() const {
   return static_cast<long long>(GetEngine().GetTime().unscaledTime - playTimeInSeconds);
 }
 
-void StageController::PrepareLevelPictures(const std::string& path) {
-  if (!path.empty() && GetEngine().GetTemplates().Exists(path)) eng::PreparePicturesOf(GetEngine(), path);
+void StageController::PrepareNextLevel(const std::string& path, int mainLevel) {
+  if (path.empty() || !GetEngine().GetTemplates().Exists(path)) return;
+  eng::PreparePicturesOf(GetEngine(), path);
+  if (StageScreens* screens = Screens::Get(); screens && mainLevel > 0) screens->PrepareInGameUI(mainLevel);
 }
 
 void StageController::LevelBreak(std::function<void()> callback, bool hideCover) {
@@ -207,9 +209,9 @@ eng::Co StageController::EndSequence(bool win) {
     const int next = lc->GetNextLevelInOrder();
     GlobalController::CurrentLevelIndex = next;
     if (data) data->Data.LevelIndex = next;
-    // The next level is known now: its pictures are made while the end screen shows, so its
-    // first frame does not wait for them.
-    PrepareLevelPictures(lc->MainTemplateFor(next, LevelLimit));
+    // The next level is known now: its pictures and title are made while the end screen shows,
+    // so its first frame does not wait for them.
+    PrepareNextLevel(lc->MainTemplateFor(next, LevelLimit), next);
   }
   if (data) data->SaveData();
   StartCoroutine(EndScreenSequence(true));
@@ -299,7 +301,7 @@ void StageController::NextLevel() {
 }
 
 void StageController::Restart() {
-  if (const LevelController* lc = LevelController::Instance()) PrepareLevelPictures(lc->LoadedLevel);
+  if (const LevelController* lc = LevelController::Instance()) PrepareNextLevel(lc->LoadedLevel);
   GlobalController::ReplayingLevel = mapIndex;
   ++GlobalController::ReplayCount;
   eng::Ref<StageController> self(this);
@@ -407,7 +409,7 @@ void StageController::ForceStartLevel(int level) {
   GlobalController::CurrentStage = StageScreen::InGame;
   GlobalController::CurrentLevelType = LevelType::Main;
   GlobalController::CurrentLevelIndex = level;
-  if (const LevelController* lc = LevelController::Instance()) PrepareLevelPictures(lc->MainTemplateFor(level, LevelLimit));
+  if (const LevelController* lc = LevelController::Instance()) PrepareNextLevel(lc->MainTemplateFor(level, LevelLimit), level);
   if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative(native_slot::kInGame);
   eng::Ref<StageController> self(this);
   LevelBreak([self] { if (self) self->ReloadScene(); }, false);
@@ -421,7 +423,7 @@ void StageController::ForceStartLevelSpecial(int level) {
   GlobalController::CurrentLevelSpecialIndex = level - 1;
   if (const LevelController* lc = LevelController::Instance();
       lc && level >= 1 && level <= static_cast<int>(lc->ListLevelSpecials.size()))
-    PrepareLevelPictures(lc->ListLevelSpecials[static_cast<size_t>(level - 1)].Prefab.path);
+    PrepareNextLevel(lc->ListLevelSpecials[static_cast<size_t>(level - 1)].Prefab.path);
   if (DirectAdNetwork* direct = DirectAds::Get()) direct->PreloadNative(native_slot::kSpecialSelector);
   eng::Ref<StageController> self(this);
   LevelBreak([self] { if (self) self->ReloadScene(); }, false);

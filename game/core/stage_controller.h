@@ -82,8 +82,9 @@ class StageController : public eng::Component {
   void LevelBreak(std::function<void()> callback, bool hideCover);
   // The level of template PATH comes next (after this level's win, a restart or a selector's
   // choice): its pictures start being made while the cover closes and are kept through the
-  // reload. Nothing for an empty PATH.
-  void PrepareLevelPictures(const std::string& path);
+  // reload, and for main level MAIN_LEVEL (0: none, or the same again) the bar's title too.
+  // Nothing for an empty PATH.
+  void PrepareNextLevel(const std::string& path, int mainLevel = 0);
   void RequestInterstitialWhileShowing();
 
   bool registered_ = false;

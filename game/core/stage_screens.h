@@ -16,6 +16,8 @@ class StageScreens {
   // Shows the screen of CurrentStage (home, in-game, selector), with or without a cover fade.
   virtual void SwitchStageUI(bool coverFade) = 0;
   virtual void ShowInGameUI(int level) = 0;
+  // The next level is known: what its screen shows is made ahead where that helps (its title).
+  virtual void PrepareInGameUI(int level) { (void)level; }
   virtual void ShowGameEnd(bool win) = 0;
   virtual void ShowConfetti() = 0;
   virtual void ClearResultScreen() = 0;

@@ -144,6 +144,10 @@ void GameUIController::RevealCover(float duration, float delay) {
 
 // ---- The in-game bar ------------------------------------------------------------------------
 
+void GameUIController::PrepareInGameUI(int level) {
+  if (inGameBar) inGameBar->PrepareTitle(level);
+}
+
 void GameUIController::ShowInGameUI(int level) {
   SwitchStageUI(true);
   if (inGameBar) inGameBar->ShowTitle(level);

@@ -62,6 +62,7 @@ class GameUIController : public eng::Component, public StageScreens {
   // ---- StageScreens -------------------------------------------------------------------------
   void SwitchStageUI(bool willFadeCover) override;
   void ShowInGameUI(int level) override;
+  void PrepareInGameUI(int level) override;
   void ShowGameEnd(bool win) override;
   void ShowConfetti() override;
   void ClearResultScreen() override;

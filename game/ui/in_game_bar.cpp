@@ -63,6 +63,10 @@ void InGameBar::ShowTitle(int level) {
   SetLevel7FrameActive(false);
 }
 
+void InGameBar::PrepareTitle(int level) {
+  if (level != kLevelWithOwnTitle && levelCurrent) levelCurrent->PrepareText(LevelTitle(level));
+}
+
 void InGameBar::ClearTitle() {
   if (levelCurrent) levelCurrent->text.clear();
 }

@@ -36,6 +36,8 @@ class InGameBar : public eng::Component {
 
   // "关卡 N" in the bar, with level 7's own title put away; level 50 writes its own title.
   void ShowTitle(int level);
+  // Has the title of LEVEL made before it shows, while the bar shows the end of the level before.
+  void PrepareTitle(int level);
   void ClearTitle();
   // Level 7's title: the bar's is cleared and the number stands in the world instead.
   void ShowLevel7Title(int level);

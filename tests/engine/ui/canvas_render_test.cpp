@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/assets/load_counts.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
@@ -109,6 +110,25 @@ TEST(CanvasRender, LabelWrapsInsideItsRectangle) {
   label->color.a = 0;
   scene.Render();
   EXPECT_EQ(scene.LitPixels(0, 0, 540, 960), 0);
+}
+
+TEST(CanvasRender, ATextPreparedWhileTheLabelShowsNothingDrawsWithoutRasterisingWhenShown) {
+  RenderScene scene;
+  auto* label = scene.Box("Title", {0, 0}, {400, 100})->AddComponent<eng::Label>();
+  label->fontSize = 50;
+  label->PrepareText("关卡 12 prepared");
+  const int before = eng::Loads().texts;
+  scene.Render();  // shows nothing, but makes the picture
+  EXPECT_EQ(scene.LitPixels(0, 0, 540, 960), 0);
+  EXPECT_EQ(eng::Loads().texts, before + 1);
+
+  label->text = "关卡 12 prepared";
+  scene.Render();
+  EXPECT_GT(scene.LitPixels(170, 455, 370, 505), 100);
+  EXPECT_EQ(eng::Loads().texts, before + 1);  // found made
+  label->text = "关卡 13 prepared";
+  scene.Render();
+  EXPECT_EQ(eng::Loads().texts, before + 2);  // another text is rasterised as ever
 }
 
 }  // namespace
