@@ -12,6 +12,7 @@
 #include "engine/render/sprite_manifest.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_slot.h"
+#include "engine/text/text_pictures.h"
 
 namespace eng {
 
@@ -53,6 +54,7 @@ void SdlRenderer::Render(Engine& engine) {
     }
     sprites->UploadPrepared(sdl_, kUploadMsPerFrame);
   }
+  TextPictures::MakeRequested(*this);
   const Vec2 screen = engine.ScreenSize();
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 

@@ -12,6 +12,7 @@ namespace {
 struct Store {
   std::list<std::pair<std::string, std::shared_ptr<TextPicture>>> byAge;  // oldest first
   std::unordered_map<std::string, decltype(byAge)::iterator> byKey;
+  std::vector<std::function<void(RenderContext&)>> requested;
 };
 
 // Never destroyed: at exit the renderers, and so the textures, are gone already.
@@ -61,6 +62,16 @@ void TextPictures::Keep(const std::string& key, const std::shared_ptr<TextPictur
     store.byKey.erase(it->first);
     it = store.byAge.erase(it);
   }
+}
+
+void TextPictures::MakeBeforeNextFrame(std::function<void(RenderContext&)> make) {
+  TheStore().requested.push_back(std::move(make));
+}
+
+void TextPictures::MakeRequested(RenderContext& ctx) {
+  std::vector<std::function<void(RenderContext&)>> requested = std::move(TheStore().requested);
+  TheStore().requested.clear();
+  for (const auto& make : requested) make(ctx);
 }
 
 }  // namespace eng

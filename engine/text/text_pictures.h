@@ -3,8 +3,10 @@
 // the same width, on the same renderer. A picture stays after the last block showing it goes, up
 // to a budget of texels, so that the labels of a reloaded scene find their pictures made: a stage
 // reload rasterises none of the texts its last visit showed.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/texture_slot.h"
@@ -32,6 +34,12 @@ class TextPictures {
   // Keeps PICTURE as KEY's, then lets go of unused pictures beyond the budget; CTX sends the
   // drawing queued so far before any texture is freed.
   static void Keep(const std::string& key, const std::shared_ptr<TextPicture>& picture, RenderContext& ctx);
+
+  // MAKE runs at the start of the next frame drawn, before anything is drawn: it makes a picture
+  // that is about to show (a label's next text) while whatever shows it is not drawn.
+  static void MakeBeforeNextFrame(std::function<void(RenderContext&)> make);
+  // Runs what was asked for; the renderer calls it at the start of each frame.
+  static void MakeRequested(RenderContext& ctx);
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #include "engine/ui/label.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/ref.h"
+#include "engine/text/text_pictures.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 
@@ -48,12 +50,28 @@ Vec2 Label::PreferredSize(float width) {
   return block_.Measure(width);
 }
 
+void Label::PrepareText(std::string upcoming) {
+  if (drawnWidth_ < 0) {
+    upcoming_ = std::move(upcoming);
+    return;
+  }
+  Ref<Label> self(this);
+  TextPictures::MakeBeforeNextFrame([self, upcoming = std::move(upcoming)](RenderContext& ctx) {
+    if (self) self->MakePicture(ctx, upcoming, self->drawnWidth_);
+  });
+}
+
+void Label::MakePicture(RenderContext& ctx, const std::string& upcoming, float width) {
+  eng::ShownText shown;
+  TextBlock ahead;
+  ahead.Set(translate ? shown.Of(upcoming, context, GetEngine().GetTranslations()) : upcoming, Style());
+  ahead.Prepare(ctx, width);
+}
+
 void Label::DrawElement(RenderContext& ctx, const Placement& at) {
+  drawnWidth_ = at.rect.w;
   if (!upcoming_.empty()) {
-    eng::ShownText upcoming;
-    TextBlock ahead;
-    ahead.Set(translate ? upcoming.Of(upcoming_, context, GetEngine().GetTranslations()) : upcoming_, Style());
-    ahead.Prepare(ctx, at.rect.w);
+    MakePicture(ctx, upcoming_, drawnWidth_);
     upcoming_.clear();
   }
   if (text.empty() || color.a <= 0) return;

@@ -39,15 +39,19 @@ class Label : public UIElement {
   Vec2 PreferredSize(float width);
   // What the player reads: the text in the language in use.
   const std::string& ShownText();
-  // The text this label is about to show: its picture is made the next time the label is drawn
-  // (even while it shows nothing), so the frame that shows it does not rasterise it.
-  void PrepareText(std::string upcoming) { upcoming_ = std::move(upcoming); }
+  // The text this label is about to show: its picture is made before the next frame is drawn
+  // (before the label is next drawn, if it never was), whether or not the label shows then, so
+  // the frame that shows it does not rasterise it.
+  void PrepareText(std::string upcoming);
 
  private:
   void Refresh();
+  // Makes the picture of UPCOMING as this label would show it at its width.
+  void MakePicture(RenderContext& ctx, const std::string& upcoming, float width);
   TextBlock block_;
   eng::ShownText shown_;
-  std::string upcoming_;
+  std::string upcoming_;   // to make when first drawn
+  float drawnWidth_ = -1;  // the width it was last drawn at
 };
 
 }  // namespace eng

@@ -112,7 +112,7 @@ TEST(CanvasRender, LabelWrapsInsideItsRectangle) {
   EXPECT_EQ(scene.LitPixels(0, 0, 540, 960), 0);
 }
 
-TEST(CanvasRender, ATextPreparedWhileTheLabelShowsNothingDrawsWithoutRasterisingWhenShown) {
+TEST(CanvasRender, ATextPreparedAheadDrawsWithoutRasterisingWhenShown) {
   RenderScene scene;
   auto* label = scene.Box("Title", {0, 0}, {400, 100})->AddComponent<eng::Label>();
   label->fontSize = 50;
@@ -129,6 +129,18 @@ TEST(CanvasRender, ATextPreparedWhileTheLabelShowsNothingDrawsWithoutRasterising
   label->text = "关卡 13 prepared";
   scene.Render();
   EXPECT_EQ(eng::Loads().texts, before + 2);  // another text is rasterised as ever
+
+  // Hidden (as the bar is while the end screen shows), the label is not drawn, yet what it is
+  // about to show is made before the next frame, at the width it was last drawn at.
+  label->Object().SetActive(false);
+  label->PrepareText("关卡 14 prepared");
+  scene.Render();
+  EXPECT_EQ(eng::Loads().texts, before + 3);
+  label->Object().SetActive(true);
+  label->text = "关卡 14 prepared";
+  scene.Render();
+  EXPECT_GT(scene.LitPixels(170, 455, 370, 505), 100);
+  EXPECT_EQ(eng::Loads().texts, before + 3);
 }
 
 }  // namespace
