@@ -90,9 +90,9 @@ void InstallAnimationAssets(Engine& engine) {
   InstallFileAssets<SkeletonData>(engine, "assets/skeletons", ReadSkeleton);
   InstallFileAssets<AnimatorController>(engine, "assets/animators", ReadAnimatorController);
   // A skeleton bound is about to show every part it may wear.
-  assets.SetBindHook<SkeletonData>([&assets](SkeletonData& data) {
+  assets.SetShowHook<SkeletonData>([&assets](SkeletonData& data) {
     ForEachAttachment(data, [&assets](const Attachment& a) {
-      if (a.sprite) assets.Bound(*a.sprite);
+      if (a.sprite) assets.AboutToShow(*a.sprite);
     });
   });
   assets.AddPartsOf([&engine](std::string_view name) {

@@ -1,8 +1,8 @@
 #pragma once
 // Named assets of any kind (sprites, audio clips, skeletons, fonts). Each kind has one provider,
 // set by the layer that knows how to load it; an asset is loaded once and shared. A kind may also
-// say what binding one to a field means (a sprite starts making its picture), which assets one is
-// made of (a skeleton's sprites), and what to let go of when a scene has been replaced.
+// say what to do when one is about to show (a sprite starts making its picture), which assets one
+// is made of (a skeleton's sprites), and what to let go of when a scene has been replaced.
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,15 +34,16 @@ class AssetLibrary {
   template <class T>
   bool HasProvider() const { return providers_.count(std::type_index(typeid(T))) != 0; }
 
-  // What happens when a template binds an asset of kind T to a field of its own (not an item of
-  // a list): it is about to be shown.
+  // What a kind does when one of its assets is about to be shown (a sprite starts making its
+  // picture): a template binding it to a field of its own (not an item of a list) says so, and so
+  // does code that shows an asset it picked (a selector's entry its avatar).
   template <class T>
-  void SetBindHook(std::function<void(T&)> hook) {
-    bindHooks_[std::type_index(typeid(T))] = [h = std::move(hook)](void* asset) { h(*static_cast<T*>(asset)); };
+  void SetShowHook(std::function<void(T&)> hook) {
+    showHooks_[std::type_index(typeid(T))] = [h = std::move(hook)](void* asset) { h(*static_cast<T*>(asset)); };
   }
   template <class T>
-  void Bound(T& asset) const {
-    if (auto it = bindHooks_.find(std::type_index(typeid(T))); it != bindHooks_.end()) it->second(&asset);
+  void AboutToShow(T& asset) const {
+    if (auto it = showHooks_.find(std::type_index(typeid(T))); it != showHooks_.end()) it->second(&asset);
   }
 
   // Names of the assets the asset called NAME is made of, from every kind that knows (a
@@ -66,7 +67,7 @@ class AssetLibrary {
 
  private:
   std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(std::string_view)>> providers_;
-  std::unordered_map<std::type_index, std::function<void(void*)>> bindHooks_;
+  std::unordered_map<std::type_index, std::function<void(void*)>> showHooks_;
   std::vector<std::function<std::vector<std::string>(std::string_view)>> partsOf_;
   std::vector<std::function<void()>> trims_;
 };

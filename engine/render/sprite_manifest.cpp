@@ -306,7 +306,7 @@ std::shared_ptr<SpriteManifest> InstallSpriteManifest(Engine& engine, std::share
   engine.GetAssets().SetProvider<Sprite>([manifest](std::string_view name) { return manifest->Find(name); });
   // A sprite a template binds is about to be drawn: its texels start on a worker thread now, so
   // a level's first frame waits for its slowest picture rather than for all of them in turn.
-  engine.GetAssets().SetBindHook<Sprite>([&engine](Sprite& sprite) {
+  engine.GetAssets().SetShowHook<Sprite>([&engine](Sprite& sprite) {
     if (sprite.source && engine.GetRenderer() && !engine.DrawingSuspended()) sprite.source->Prepare();
   });
   return manifest;

@@ -48,7 +48,7 @@ class BindContext {
   virtual void BeginField(std::string_view /*name*/) {}
 
   // Inside a list: its items are mostly alternatives of which few show soon, if any (a gallery,
-  // the shop's skins), so binding them tells the asset library nothing (AssetLibrary::Bound).
+  // the shop's skins), so binding them tells the asset library nothing (AssetLibrary::AboutToShow).
   bool InList() const { return listDepth_ > 0; }
   class ListScope {
    public:
@@ -270,5 +270,5 @@ void eng::FieldCodec<eng::AssetRef<T>>::Read(const Json& j, AssetRef<T>& ref, Bi
   ref.name = j.get<std::string>();
   ref.asset = ctx.GetEngine().GetAssets().template Get<T>(ref.name);
   if (!ref.asset) throw FieldError("unknown " + std::string(T::kAssetKind) + " \"" + ref.name + "\"");
-  if (!ctx.InList()) ctx.GetEngine().GetAssets().Bound(*ref.asset);
+  if (!ctx.InList()) ctx.GetEngine().GetAssets().AboutToShow(*ref.asset);
 }

@@ -36,6 +36,7 @@ void LevelItem::SetUp(int newLevel, const eng::AssetRef<eng::Sprite>& newSprite)
   level = newLevel;
   sprite = newSprite;
   if (avatar) avatar->sprite = sprite;
+  if (sprite) GetEngine().GetAssets().AboutToShow(*sprite.asset);  // its picture starts on a worker
   if (txtLevel) txtLevel->text = marks::EntryTitle(level);
   Refresh();
 }

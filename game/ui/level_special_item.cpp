@@ -51,6 +51,7 @@ void LevelSpecialItem::SetUp(int newLevel, const eng::AssetRef<eng::Sprite>& new
   sprite = newSprite;
   levelUnlock = newLevelUnlock;
   if (avatar) avatar->sprite = sprite;
+  if (sprite) GetEngine().GetAssets().AboutToShow(*sprite.asset);  // its picture starts on a worker
   if (txtLevel) txtLevel->text = marks::EntryTitle(level);
   if (txtAlert) txtAlert->text = AlertText(levelUnlock);
   Refresh();

@@ -53,6 +53,7 @@ void ShopItem::SetUp(const ShopItemData& data, Shop* owner) {
   type = data.Type;
   id = data.ID;
   if (avatar) avatar->sprite = data.AvatarSprite;
+  if (data.AvatarSprite) GetEngine().GetAssets().AboutToShow(*data.AvatarSprite.asset);  // its picture starts on a worker
   Refresh();
 }
 

@@ -56,6 +56,7 @@ void UISpecialLevelOffer::Show(const LevelAsset& level) {
   requesting_ = false;
   CancelInvoke(kRequestRestCall);
   if (levelAvatar && level.Avatar) levelAvatar->sprite = level.Avatar;
+  if (level.Avatar) GetEngine().GetAssets().AboutToShow(*level.Avatar.asset);  // its picture starts on a worker
   Object().SetActive(true);
   if (eng::GameObject* panel = content.Get()) {
     eng::Tweens& tweens = GetEngine().GetTweens();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/assets/asset_library.h"
 #include "engine/assets/load_counts.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
@@ -189,6 +190,14 @@ TEST_F(PictureKeeping, OnlyAPictureAFieldNamesOnItsOwnStartsAtBinding) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_TRUE(alone->source->PreparedAndWaiting());
   for (const char* listed : {"lvB", "lvC"}) EXPECT_FALSE(engine.Sprites()->Find(listed)->source->PreparedAndWaiting()) << listed;
+
+  // Code that shows one of them (a selector its entry's avatar) says so, and it starts then.
+  const std::shared_ptr<Sprite> picked = engine.Sprites()->Find("lvB");
+  engine.GetAssets().AboutToShow(*picked);
+  while (!picked->source->PreparedAndWaiting() && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(picked->source->PreparedAndWaiting());
+  EXPECT_FALSE(engine.Sprites()->Find("lvC")->source->PreparedAndWaiting());
 }
 
 // Large pictures, so that their workers are still busy when they are dropped; under the address
