@@ -95,11 +95,11 @@ void InstallAnimationAssets(Engine& engine) {
       if (a.sprite) assets.AboutToShow(*a.sprite);
     });
   });
-  assets.AddPartsOf([&engine](std::string_view name) {
+  assets.AddPartsOf([&assets](std::string_view name) {
     std::vector<std::string> parts;
     std::shared_ptr<SkeletonData> data;
     try {
-      data = engine.GetAssets().Get<SkeletonData>(name);
+      data = assets.Get<SkeletonData>(name);
     } catch (const AnimationFormatError&) {
       return parts;  // binding it will say what is wrong
     }

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include <SDL_image.h>
-#include <fmt/format.h>
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include "engine/assets/load_counts.h"
 #include "engine/core/log.h"

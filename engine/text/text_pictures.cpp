@@ -2,6 +2,7 @@
 
 #include <list>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/render_context.h"
 
@@ -69,8 +70,8 @@ void TextPictures::MakeBeforeNextFrame(std::function<void(RenderContext&)> make)
 }
 
 void TextPictures::MakeRequested(RenderContext& ctx) {
-  std::vector<std::function<void(RenderContext&)>> requested = std::move(TheStore().requested);
-  TheStore().requested.clear();
+  // Taken first: what runs may ask for more, for the frame after.
+  const auto requested = std::exchange(TheStore().requested, {});
   for (const auto& make : requested) make(ctx);
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
-#include "engine/text/text_pictures.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
+#include "engine/text/text_pictures.h"
 
 namespace eng {
 
